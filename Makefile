@@ -1,0 +1,57 @@
+# The two set-up commands of the README: `make run` and `make test`.
+# Both install missing build dependencies (as root, with apt-get; otherwise
+# they print the apt-get line), configure and build first.
+
+BUILD      ?= build
+SAN_BUILD  ?= build-sanitize
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+DATA_DIR   ?= daten
+PACKAGES   := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+              libncurses-dev ncurses-term tmux
+
+.PHONY: all deps build build-sanitize test run bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing build dependencies. Install them with:"; \
+	    echo "  sudo apt-get install -y$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINOVAR_SANITIZE=ON -DFINOVAR_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test: build build-sanitize
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@mkdir -p $(DATA_DIR)
+	@for p in tambro tambro1; do \
+	  if [ -x $(BUILD)/bin/$$p ]; then cd $(DATA_DIR) && exec ../$(BUILD)/bin/$$p; fi; \
+	done; \
+	echo "Built, but no program of the suite can be started yet."
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x $$b ] && $$b; done
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,65 @@
+#pragma once
+// A terminal for tests: keys come from a script, the screen is the video
+// memory as last presented, readable as text and attributes.
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace finovar {
+
+// Thrown when a program waits for a key after the script has run out, so
+// that a test ends instead of hanging.
+struct KeyScriptEnded : std::runtime_error {
+  KeyScriptEnded() : std::runtime_error("key script ended") {}
+};
+
+// Keys written as text: characters stand for themselves (UTF-8, turned into
+// CP437), names in braces for the others: {Enter} {Esc} {Bksp} {Tab} {Up}
+// {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del} {CtrlLeft}
+// {CtrlRight} {CtrlHome} {CtrlEnd} {F1}..{F10} {AltC}, {{ for "{".
+std::vector<Key> parseKeys(std::string_view script);
+
+class HeadlessTerminal : public Terminal {
+ public:
+  HeadlessTerminal() = default;
+  explicit HeadlessTerminal(std::string_view script) { type(script); }
+
+  void type(std::string_view script);
+  void press(Key k) { keys_.push_back({k, false}); }
+  // Keys the user typed before the program looked: a discard of waiting keys
+  // drops these (and only these) from the front of the script.
+  void typeAhead(std::string_view script);
+  std::size_t keysLeft() const { return keys_.size(); }
+
+  void present(const VideoMemory& video) override;
+  std::optional<Key> readKey(std::optional<std::chrono::milliseconds> timeout) override;
+  void discardTypeahead() override;
+  void bell() override { ++bells_; }
+  bool hasColours() const override { return colours_; }
+  void setColours(bool on) { colours_ = on; }
+
+  // The screen as last presented.
+  const VideoMemory& screen() const { return shown_; }
+  std::string text(int row, int col = 1, int len = VideoMemory::kCols) const;  // as UTF-8
+  std::uint8_t attr(int row, int col) const { return shown_.cell(row, col).attr; }
+  std::string dump() const;  // all 25 rows as UTF-8, numbered, for failure messages
+  int presents() const { return presents_; }
+  int bells() const { return bells_; }
+
+ private:
+  struct Scripted {
+    Key key;
+    bool ahead;
+  };
+  std::deque<Scripted> keys_;
+  VideoMemory shown_;
+  int presents_ = 0;
+  int bells_ = 0;
+  bool colours_ = true;
+};
+
+}  // namespace finovar

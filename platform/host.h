@@ -1,0 +1,86 @@
+#pragma once
+// Everything of the PC that a program of the suite uses, in one place: the
+// screen, the keyboard, the clock, the loudspeaker, the printer port, the
+// record files and program control. A program gets a Host and touches
+// nothing else of the machine; tests build one with the headless terminal
+// and test doubles.
+#include <filesystem>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/headless_terminal.h"
+#include "platform/keyboard.h"
+#include "platform/pacer.h"
+#include "platform/printer.h"
+#include "platform/programs.h"
+#include "platform/record_file.h"
+#include "platform/speaker.h"
+#include "platform/terminal.h"
+#include "platform/video.h"
+
+namespace finovar {
+
+class Host {
+ public:
+  Host(Terminal& terminal, Clock& clock, Speaker& speaker, Pacer& pacer, PrinterPort& printer,
+       RecordStore& files, Programs& programs, std::filesystem::path programDir);
+
+  VideoMemory video;
+  Terminal& terminal;
+  Keyboard keyboard;
+  Clock& clock;
+  Speaker& speaker;
+  Pacer& pacer;
+  PrinterPort& printer;
+  RecordStore& files;
+  Programs& programs;
+  std::filesystem::path programDir;  // where the programs and delivered files are
+
+  // Pause(n): the screen is brought up to date, then the wait.
+  void pause(int steps);
+  void present() { terminal.present(video); }
+
+  // Starts another program of the suite in place of this one, handing over
+  // the screen. Returns 0 when it took over (only under a test double), else
+  // the errno value; the terminal is then taken back.
+  int startInPlace(std::string_view name, const std::vector<std::string>& args = {});
+  // Runs a child program of the suite and waits; the screen is handed over
+  // and taken back (with what the child left on it). nullopt: did not start.
+  std::optional<int> runChild(std::string_view name, const std::vector<std::string>& args = {});
+};
+
+// The host of a real run: the terminal of the process, the data directory =
+// the current directory, the settings of the environment.
+class RealHost {
+ public:
+  RealHost();
+  ~RealHost();
+  Host& host() { return *host_; }
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Host> host_;
+};
+
+// The host of a test: headless terminal, fixed clock, recorded tones, a
+// memory printer, record files in `dataDir`, recorded program starts.
+class TestHost {
+ public:
+  // `programDir`: where delivered files (masks) are looked up after dataDir.
+  explicit TestHost(std::filesystem::path dataDir, Date today = {1990, 6, 15},
+                    std::filesystem::path programDir = {});
+  Host& host() { return host_; }
+  HeadlessTerminal terminal;
+  FixedClock clock;
+  RecordingSpeaker speaker;
+  Pacer pacer{0};
+  MemoryPrinter printer;
+  RecordStore files;
+  RecordingPrograms programs;
+
+ private:
+  Host host_;
+};
+
+}  // namespace finovar

@@ -1,0 +1,61 @@
+#pragma once
+// The printer port: a byte sink that reports the PC's two printer faults,
+// device fault (printer off or off line, code 25) and out of paper (code
+// 27), and any other error. FINOVAR_PRINTER chooses the target: a file or
+// device path (appended; for a parallel or USB printer device the status is
+// read from the device), or "|command" (the bytes piped to the command).
+// Without the setting the bytes are appended to LPT1.PRN in the data
+// directory.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace finovar {
+
+enum class PrinterFault {
+  None,
+  DeviceFault,  // 25: off, off line or a printer error
+  OutOfPaper,   // 27
+  Other,        // anything else (no permission, disk full, the command failed)
+};
+
+struct PrinterStatus {
+  PrinterFault fault = PrinterFault::None;
+  std::string detail;  // the system's words for an Other error, for the user
+  bool ok() const { return fault == PrinterFault::None; }
+};
+
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  // Sends bytes; opens the target on first use.
+  virtual PrinterStatus write(std::string_view bytes) = 0;
+  // Ends a print job: flushes and closes the target (a piped command is
+  // waited for and its failure reported).
+  virtual PrinterStatus finish() = 0;
+};
+
+// The target FINOVAR_PRINTER names (default: dataDir / "LPT1.PRN").
+std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir);
+
+// A printer for tests: collects the bytes, and can be told to fail.
+class MemoryPrinter : public PrinterPort {
+ public:
+  PrinterStatus write(std::string_view bytes) override;
+  PrinterStatus finish() override { return {}; }
+  // The next `count` writes fail with `fault` (and print nothing).
+  void failNext(PrinterFault fault, int count = 1) { failFault_ = fault, failCount_ = count; }
+  // Write number `n` (counted from 1 over the whole run) fails once.
+  void failWrite(int n, PrinterFault fault) { failAt_ = n, failAtFault_ = fault; }
+  std::string bytes;
+  int writes = 0;
+
+ private:
+  PrinterFault failFault_ = PrinterFault::None;
+  int failCount_ = 0;
+  int failAt_ = 0;
+  PrinterFault failAtFault_ = PrinterFault::None;
+};
+
+}  // namespace finovar

@@ -1,0 +1,105 @@
+#pragma once
+// Fixed-length record files in the data directory: no header, record 1
+// first, the count is the file length divided by the record length (a
+// trailing partial record is never counted, and the next new record
+// overwrites it). A record is stored with one positioned write of the whole
+// record and is on the disk before write() reports success. Names differing
+// only in upper and lower case are the same file.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace finovar {
+
+enum class IoError {
+  None,
+  NoSpace,       // disk full
+  NoPermission,  // read-only file or directory
+  Missing,       // the file vanished or cannot be created
+  Other,
+};
+
+struct IoStatus {
+  IoError error = IoError::None;
+  int sysErrno = 0;
+  bool ok() const { return error == IoError::None; }
+};
+
+// The system calls a record file makes, behind one small interface so that
+// tests can fail the n-th call.
+class FileIo {
+ public:
+  virtual ~FileIo() = default;
+  virtual int open(const std::filesystem::path& path, bool create) = 0;  // fd, or -errno
+  virtual long long size(int fd) = 0;                                      // or -errno
+  virtual long long pread(int fd, void* buf, std::size_t n, long long offset) = 0;
+  virtual long long pwrite(int fd, const void* buf, std::size_t n, long long offset) = 0;
+  virtual int sync(int fd) = 0;  // 0 or -errno
+  virtual void close(int fd) = 0;
+};
+
+FileIo& systemFileIo();
+IoStatus statusFromErrno(int err);
+
+class RecordFile {
+ public:
+  RecordFile(FileIo& io, std::filesystem::path path, int recordLength, int fd);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  int recordLength() const { return recordLength_; }
+  const std::filesystem::path& path() const { return path_; }
+
+  // Number of whole records (read from the file each time: another program
+  // may have appended meanwhile).
+  long long count();
+  // Record n (1-based) into `out` (recordLength bytes). False when n is not a
+  // whole record of the file or reading failed (see lastStatus()).
+  bool read(long long n, std::string& out);
+  // Stores record n (1-based; count() + 1 appends), padded with blanks or cut
+  // to the record length, then syncs it to the disk.
+  IoStatus write(long long n, std::string_view record);
+  const IoStatus& lastStatus() const { return last_; }
+
+ private:
+  FileIo& io_;
+  std::filesystem::path path_;
+  int recordLength_;
+  int fd_;
+  IoStatus last_;
+  // Read-ahead for sequential reading: a block of whole records.
+  std::vector<char> buffer_;
+  long long bufferFirst_ = 0;  // first record in the buffer (1-based), 0 = empty
+  long long bufferCount_ = 0;
+};
+
+// The data directory: opens record files by name (case-insensitively),
+// creating missing ones empty, and closes them all at once.
+class RecordStore {
+ public:
+  explicit RecordStore(std::filesystem::path dataDir, FileIo& io = systemFileIo());
+
+  const std::filesystem::path& dataDir() const { return dir_; }
+  // Opens (creating it empty when missing) a data file. nullptr on failure,
+  // with the reason in status.
+  std::shared_ptr<RecordFile> open(std::string_view name, int recordLength, IoStatus* status = nullptr);
+  // Opens a delivered read-only file (a mask, a picture): the data directory
+  // first, then `programDir`; nullptr and nothing created when in neither.
+  std::shared_ptr<RecordFile> openDelivered(std::string_view name, int recordLength,
+                                            const std::filesystem::path& programDir);
+  // The path of an existing file whose name matches without regard to case,
+  // else dir / name.
+  static std::filesystem::path resolve(const std::filesystem::path& dir, std::string_view name);
+  void closeAll();
+
+ private:
+  std::filesystem::path dir_;
+  FileIo& io_;
+  std::vector<std::shared_ptr<RecordFile>> open_;
+};
+
+}  // namespace finovar
