@@ -61,6 +61,7 @@ void HeadlessTerminal::discardTypeahead() {
 void HeadlessTerminal::present(const VideoMemory& video) {
   shown_ = video;
   ++presents_;
+  if (keepHistory_) history_.push_back(video);
 }
 
 std::optional<Key> HeadlessTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {

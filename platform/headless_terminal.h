@@ -48,6 +48,9 @@ class HeadlessTerminal : public Terminal {
   std::uint8_t attr(int row, int col) const { return shown_.cell(row, col).attr; }
   std::string dump() const;  // all 25 rows as UTF-8, numbered, for failure messages
   int presents() const { return presents_; }
+  // Every screen presented, when switched on (for what stood only briefly).
+  void keepHistory(bool on) { keepHistory_ = on; }
+  const std::vector<VideoMemory>& history() const { return history_; }
   int bells() const { return bells_; }
 
  private:
@@ -58,6 +61,8 @@ class HeadlessTerminal : public Terminal {
   std::deque<Scripted> keys_;
   VideoMemory shown_;
   int presents_ = 0;
+  bool keepHistory_ = false;
+  std::vector<VideoMemory> history_;
   int bells_ = 0;
   bool colours_ = true;
 };
