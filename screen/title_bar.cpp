@@ -1,16 +1,8 @@
 #include "screen/title_bar.h"
 
-#include <cstdio>
-
 #include "platform/cp437.h"
 
 namespace finovar {
-
-std::string displayDate(const Date& d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day % 100, d.month % 100, d.year % 10000);
-  return buf;
-}
 
 std::string titleBarText(std::string_view date, TitleBarVariant variant) {
   const std::string bar = cp437("▐");

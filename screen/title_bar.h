@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "platform/video.h"
 
 namespace finovar {
 
 enum class TitleBarVariant { Long, Short };
 
-// DD.MM.YYYY.
-std::string displayDate(const Date& d);
 // The title bar text as written at row 1, column 1.
 std::string titleBarText(std::string_view date, TitleBarVariant variant);
 void drawTitleBar(VideoMemory& video, std::string_view date, TitleBarVariant variant);

@@ -34,7 +34,7 @@ TEST(TitleBar, BothVariantsColumnByColumn) {
   EXPECT_EQ(titleBarText("24.12.1990", TitleBarVariant::Long).size(), 79u);
   EXPECT_EQ(titleBarText("24.12.1990", TitleBarVariant::Short).size(), 78u);
   VideoMemory v;
-  drawTitleBar(v, displayDate(Date{1990, 12, 24}), TitleBarVariant::Short);
+  drawTitleBar(v, "24.12.1990", TitleBarVariant::Short);
   EXPECT_EQ(v.text(1, 6, 10), "24.12.1990");
   EXPECT_EQ(v.cell(1, 78).attr, 0x70);
   EXPECT_EQ(v.cell(1, 79), Cell{});  // the short bar leaves column 79 alone
