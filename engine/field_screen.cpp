@@ -1,0 +1,45 @@
+// Colours and writes inside the open field. Every write is clipped to the
+// field's positions (and by the video memory to the screen), so a content
+// longer than the field or a field running past column 80 never writes
+// beyond it. In hidden entry nothing of the field's text is written.
+#include <algorithm>
+
+#include "engine/entry_call.h"
+
+namespace finovar {
+
+void setNormalColours(EntryCall& c) {
+  if (c.block.cells[17] != 0 || c.block.cells[18] != 0)
+    c.video().setColour(cellValue(c.block, 17), cellValue(c.block, 18));
+}
+
+void setEditColours(EntryCall& c) {
+  if (c.block.cells[15] != 0 || c.block.cells[16] != 0)
+    c.video().setColour(cellValue(c.block, 15), cellValue(c.block, 16));
+}
+
+std::string fitToField(std::string_view text, int length) {
+  std::string out(text.substr(0, static_cast<std::size_t>(std::max(length, 0))));
+  out.resize(static_cast<std::size_t>(std::max(length, 0)), ' ');
+  return out;
+}
+
+void writeFieldAt(EntryCall& c, int column, std::string_view text) {
+  if (c.field.mode == displaymode::Hidden) return;
+  const int first = std::max(column, c.field.column);
+  const int end = std::min(column + static_cast<int>(text.size()), c.field.last() + 1);
+  if (first >= end) return;
+  c.video().writeAt(c.field.row, first, text.substr(static_cast<std::size_t>(first - column),
+                                                    static_cast<std::size_t>(end - first)),
+                    c.video().attribute());
+}
+
+void writeField(EntryCall& c, std::string_view text) { writeFieldAt(c, c.field.column, text); }
+
+void paintField(EntryCall& c, char fill) {
+  if (c.field.length <= 0) return;
+  c.video().writeAt(c.field.row, c.field.column, std::string(static_cast<std::size_t>(c.field.length), fill),
+                    c.video().attribute());
+}
+
+}  // namespace finovar
