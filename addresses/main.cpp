@@ -1,0 +1,8 @@
+// dormix: the address manager's stand-in.
+#include "addresses/address_manager.h"
+
+int main() {
+  finovar::RealHost real;
+  finovar::runAddressManager(real.host());
+  return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The screens of the bank program drawn from their mask files, each with
+// its overlays (title bar, heading, bottom rows) in their order.
+#include "bank/bank_program.h"
+
+namespace finovar {
+
+enum class BankMask { Menu, UserAccount, PayeeAccount, Transfer, Deduction, Cheque };
+
+// ShowMask: the menu instance uses p.displayDate for its title bar; the
+// others that write one take the date from the system date themselves.
+// The colours of the last overlay stay set (0 on 7 for most screens).
+void showMask(BankProgram& p, BankMask mask);
+
+}  // namespace finovar

@@ -1,0 +1,36 @@
+#pragma once
+// A screen's fields asked one after another through the engine: each field
+// offered with its current entry value, the answer becoming the new one;
+// Enter and F1/Down go on, F2/Up goes back (the first field asks itself
+// again), ESC abandons.
+#include <functional>
+#include <span>
+#include <string>
+
+#include "bank/bank_program.h"
+
+namespace finovar {
+
+struct EntryStep {
+  const char* descriptor;
+  double minValue = 0;
+  double maxValue = 0;
+  const char* message = nullptr;  // UTF-8, set before the call
+};
+
+enum class SequenceEnd { Completed, Abandoned };
+
+// `values[i]` is the current entry value of step i. `askAgain(i)`, when
+// given, is asked right after the engine returns from step i: true asks the
+// same field again at once, whatever the exit code. `offer(i)` may replace
+// the value offered (e.g. always empty).
+struct SequenceHooks {
+  std::function<bool(std::size_t)> askAgain;
+  std::function<std::string(std::size_t, const std::string&)> offer;
+  std::function<void(std::size_t)> answered;  // after a field was taken
+};
+
+SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::span<std::string> values,
+                        const SequenceHooks& hooks = {}, std::size_t first = 0);
+
+}  // namespace finovar

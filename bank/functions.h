@@ -1,0 +1,19 @@
+#pragma once
+// The functions the main menu starts. Each owns the screen until it returns
+// what comes next to the menu loop.
+#include "bank/bank_program.h"
+
+namespace finovar {
+
+Next startAddressManager(BankProgram& p);  // item 1
+Next startGuaranteeRegister(BankProgram& p);  // item 2
+Next runInformation(BankProgram& p);  // item 7
+Next createUserAccount(BankProgram& p);  // item 3
+Next showUserAccount(BankProgram& p);  // item 4
+Next createPayeeAccount(BankProgram& p);  // item 5
+Next showPayeeAccount(BankProgram& p);  // item 6
+Next changeSystemYear(BankProgram& p);  // item 16
+// A function that is not there yet: straight back to the menu.
+Next notYetAvailable(BankProgram& p);
+
+}  // namespace finovar

@@ -1,0 +1,207 @@
+// The payees: create one, look one up by name, show it, change it, list all.
+#include <array>
+#include <string>
+
+#include "bank/accounts.h"
+#include "bank/bank_masks.h"
+#include "bank/entry_sequence.h"
+#include "bank/functions.h"
+#include "bank/record_io.h"
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+#include "screen/direct_video.h"
+#include "screen/list_loop.h"
+
+namespace finovar {
+namespace {
+
+constexpr int kRecordNoRow = 7, kRecordNoCol = 63;
+constexpr std::size_t kName = 0, kAccountNo = 8;
+constexpr std::size_t kSearchKeyLength = 11;
+
+const std::array<EntryStep, 11> kSteps = {{
+    {"213207260107"},
+    {"213208260107"},
+    {"243209040407", 0, 9999},
+    {"213210180107"},
+    {"216510010107", 1, 2},
+    {"213214200107"},
+    {"213215200107"},
+    {"233216040107", 0, 9999},
+    {"213217100107"},
+    {"243218080107"},
+    {"21321923007"},
+}};
+
+struct Position {
+  int row, col;
+};
+const std::array<Position, 11> kPositions = {{{7, 32},
+                                              {8, 32},
+                                              {9, 32},
+                                              {10, 32},
+                                              {10, 65},
+                                              {14, 32},
+                                              {15, 32},
+                                              {16, 32},
+                                              {17, 32},
+                                              {18, 32},
+                                              {19, 32}}};
+
+PayeeAccount fromValues(const std::array<std::string, 11>& v) {
+  return PayeeAccount{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
+}
+
+std::array<std::string, 11> toValues(const PayeeAccount& a) {
+  return {a.name,        a.street,    a.postCode, a.city,     a.extraDigit, a.bankName,
+          a.bankPlace,   a.extraNumber, a.accountNo, a.bankCode, a.agreement};
+}
+
+void showRecordNumber(BankProgram& p, long long n, int attr) {
+  p.host.video.writeAt(kRecordNoRow, kRecordNoCol, cp437(numberText(static_cast<double>(n))), attr);
+}
+
+// Asks the eleven fields for record n, then S stores, N asks them again,
+// ESC leaves without writing.
+Next enterPayee(BankProgram& p, RecordFile& file, long long n) {
+  auto& values = p.payeeValues;
+  SequenceHooks hooks;
+  hooks.askAgain = [&](std::size_t i) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.answered = [&](std::size_t i) {
+    if (i == kName) p.host.video.writeAt(24, 1, std::string(80, ' '), makeAttr(7, 0));
+  };
+  for (;;) {
+    p.eb.cells[19] = 23;
+    if (askSequence(p, kSteps, values, hooks) == SequenceEnd::Abandoned) return Next::ReturnToMenu;
+    p.say(cp437(" ▌ (S)peichern ▌ (N)eu  ▌ Esc= Ende  ▌"));
+    for (;;) {
+      const Key k = p.host.keyboard.wait();
+      if (k == keys::Esc) {
+        p.host.files.closeAll();
+        return Next::ReturnToMenu;
+      }
+      if (k.ch == 'S' || k.ch == 's') {
+        if (storeRecord(p, file, n, payeeAccountLayout().encode(fromValues(values)))) {
+          p.host.files.closeAll();
+          p.host.pause(3000);
+        }
+        return Next::ReturnToMenu;
+      }
+      if (k.ch == 'N' || k.ch == 'n') break;
+    }
+  }
+}
+
+void listPayees(BankProgram& p, RecordFile& file) {
+  Host& host = p.host;
+  VideoMemory& v = host.video;
+  v.clear();
+  p.eb.cells[19] = 25;
+  p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
+  v.writeAt(1, 1, cp437(" Satznummer▐ Empfängername             ▐ Strasse            ▐ Wohnort          "),
+            makeAttr(0, 7));
+  v.setColour(15, 0);
+  v.setScrollWindow(3, 24);
+  const long long count = file.count();
+  std::string bytes;
+  for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
+    const PayeeAccount a = payeeAccountLayout().decode(bytes);
+    v.writeAt(20, 2, cp437(numberText(static_cast<double>(n))), v.attribute());
+    v.writeAt(20, 14, a.name + "  " + a.street.substr(0, 18) + "   " + a.city, v.attribute());
+    if (scrollAndWait(host) == ListStep::Aborted) break;
+  }
+  v.resetScrollWindow();
+  p.eb.cells[19] = 25;
+  p.say(cp437("*Sie haben keine weiteren Empfänger abgespeichert.▐ Taste Drücken▐  "));
+  readKey(host);
+  v.writeAt(1, 1, std::string(78, static_cast<char>(219)), v.attribute());
+  host.files.closeAll();
+}
+
+}  // namespace
+
+Next createPayeeAccount(BankProgram& p) {
+  p.eb.cells[14] = 1;
+  showMask(p, BankMask::PayeeAccount);
+  auto file = openDataFile(p, kPayeeAccountFile, payeeAccountLayout().length());
+  if (!file) return Next::ReturnToMenu;
+  const long long n = file->count() + 1;
+  showRecordNumber(p, n, p.host.video.attribute());
+  return enterPayee(p, *file, n);
+}
+
+Next showPayeeAccount(BankProgram& p) {
+  VideoMemory& v = p.host.video;
+  for (;;) {  // step 1 again after a listing
+    p.eb.cells[14] = 1;
+    showMask(p, BankMask::PayeeAccount);
+    v.writeAt(5, 18, cp437("      Empfänger Konten Anzeigen / Ändern   "), makeAttr(0, 7));
+    v.writeAt(12, 32, " Bankverbindungen ", makeAttr(0, 7));
+    auto file = openDataFile(p, kPayeeAccountFile, payeeAccountLayout().length());
+    if (!file) return Next::ReturnToMenu;
+    bool restart = false;
+    long long shown = 0;
+    std::array<std::string, 11> shownValues;
+    while (!restart) {  // step 2
+      if (file->count() == 0) {
+        p.eb.cells[19] = 23;
+        p.say(cp437("*Es sind noch keine Empfängerkonten angelegt worden. Erst anlegen."));
+        p.host.pause(6000);
+        return Next::ReturnToMenu;
+      }
+      bool lookup = false;
+      while (!lookup && !restart) {  // step 3: the choice
+        p.eb.cells[19] = 23;
+        p.say(cp437(shown ? "      ▐  (L)isten   ▌ (E)inzeln ▌ Esc= Ende  ▌ (Ä)ndern ▌    "
+                          : "            ▐  (L)isten   ▌ (E)inzeln ▌ Esc= Ende  ▌       "));
+        const Key k = p.host.keyboard.wait();
+        if (k == keys::Esc) {
+          p.host.files.closeAll();
+          return Next::ReturnToMenu;
+        }
+        if (k.ch == 'E' || k.ch == 'e') lookup = true;
+        if (k.ch == 'L' || k.ch == 'l') {
+          listPayees(p, *file);
+          restart = true;
+        }
+        if ((k.ch == 142 || k.ch == 132) && shown) {
+          p.payeeValues = shownValues;
+          return enterPayee(p, *file, shown);
+        }
+      }
+      while (lookup) {  // step 4
+        p.eb.message = cp437(" Welches Konto möchten Sie einsehen ?  ▌ Esc = Ende ▌ ");
+        const int code = p.field("113207260006", p.eb.content);
+        if (code == 3) return Next::ReturnToMenu;
+        if (code == 2) break;
+        const std::string key = p.eb.content.substr(0, kSearchKeyLength);
+        const long long count = file->count();
+        std::string bytes;
+        long long found = 0;
+        PayeeAccount a;
+        for (long long n = 1; n <= count && file->read(n, bytes); ++n) {
+          a = payeeAccountLayout().decode(bytes);
+          p.eb.content = a.name;  // the field offers the name last read
+          if (a.name.substr(0, kSearchKeyLength) == key) {
+            found = n;
+            break;
+          }
+        }
+        if (!found) {
+          p.say(cp437("* Tut mir Leid, diesen Empfänger kenne ich leider nicht. "));
+          p.host.pause(6000);
+          continue;
+        }
+        shown = found;
+        shownValues = toValues(a);
+        const std::uint8_t bright = makeAttr(15, 0);
+        showRecordNumber(p, found, bright);
+        for (std::size_t i = 0; i < shownValues.size(); ++i)
+          v.writeAt(kPositions[i].row, kPositions[i].col, shownValues[i], bright);
+        lookup = false;
+      }
+    }
+  }
+}
+
+}  // namespace finovar

@@ -1,0 +1,47 @@
+#include "bank/record_io.h"
+
+#include "platform/cp437.h"
+
+namespace finovar {
+
+std::string ioErrorText(const IoStatus& status) {
+  switch (status.error) {
+    case IoError::None:
+      return "";
+    case IoError::NoSpace:
+      return cp437("der Datenträger ist voll");
+    case IoError::NoPermission:
+      return cp437("keine Schreibberechtigung im Datenverzeichnis");
+    case IoError::Missing:
+      return cp437("die Datei ist nicht mehr vorhanden");
+    case IoError::Other:
+      break;
+  }
+  return cp437("Schreib-/Lesefehler des Datenträgers");
+}
+
+namespace {
+
+void tell(BankProgram& p, const std::string& text) {
+  if (p.eb.cells[19] == 0) p.eb.cells[19] = 23;
+  p.say("*" + text);
+  p.host.pause(6000);
+}
+
+}  // namespace
+
+std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, int recordLength) {
+  IoStatus status;
+  auto file = p.host.files.open(name, recordLength, &status);
+  if (!file) tell(p, cp437("Datei ") + std::string(name) + cp437(" nicht zu öffnen: ") + ioErrorText(status));
+  return file;
+}
+
+bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes) {
+  IoStatus status = file.write(n, bytes);
+  if (status.ok()) return true;
+  tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));
+  return false;
+}
+
+}  // namespace finovar

@@ -1,0 +1,24 @@
+#pragma once
+// Opening and storing the bank program's record files, with the user told
+// on the message line when the disk refuses.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bank/bank_program.h"
+#include "platform/record_file.h"
+
+namespace finovar {
+
+// The German words for what went wrong (CP437).
+std::string ioErrorText(const IoStatus& status);
+
+// Opens (creating it empty when missing) a data file; on failure tells the
+// user on the message line, pauses, and returns nullptr.
+std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, int recordLength);
+
+// Stores record n; on failure tells the user and returns false (nothing is
+// reported as stored).
+bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes);
+
+}  // namespace finovar

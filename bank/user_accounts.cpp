@@ -1,0 +1,148 @@
+// The user's own accounts: create one, look one up by its account number,
+// show it and change it.
+#include <array>
+#include <string>
+
+#include "bank/accounts.h"
+#include "bank/bank_masks.h"
+#include "bank/entry_sequence.h"
+#include "bank/functions.h"
+#include "bank/record_io.h"
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+
+namespace finovar {
+namespace {
+
+constexpr int kRecordNoRow = 7, kRecordNoCol = 63;
+constexpr std::size_t kAccountNo = 7, kPrintOwnAccount = 9;
+
+const std::array<EntryStep, 10> kSteps = {{
+    {"213207260107"},
+    {"213208260107"},
+    {"243209040407", 0, 9999},
+    {"213210260107"},
+    {"213214200107"},
+    {"213215200107"},
+    {"233216040107", 0, 9999},
+    {"213217100107"},
+    {"243218080107"},
+    {"2053190101076", 0, 0, " Bei der letzten Eingabe wird alles abgespeichert .▐ Esc= Beenden ▐"},
+}};
+
+struct Position {
+  int row, col;
+};
+const std::array<Position, 10> kPositions = {
+    {{7, 32}, {8, 32}, {9, 32}, {10, 32}, {14, 32}, {15, 32}, {16, 32}, {17, 32}, {18, 32}, {19, 53}}};
+
+UserAccount fromValues(const std::array<std::string, 10>& v) {
+  return UserAccount{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
+}
+
+std::array<std::string, 10> toValues(const UserAccount& a) {
+  return {a.name, a.street, a.postCode, a.city, a.bankName, a.bankPlace, a.extraNumber, a.accountNo, a.bankCode,
+          a.printOwnAccount};
+}
+
+std::string capitals(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return s;
+}
+
+// Asks the ten fields for record n and stores it; ESC abandons without writing.
+Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
+  auto& values = p.userValues;
+  SequenceHooks hooks;
+  hooks.askAgain = [&](std::size_t i) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.offer = [](std::size_t i, const std::string& value) {
+    return i == kPrintOwnAccount ? std::string() : value;
+  };
+  hooks.answered = [&](std::size_t i) {
+    if (i != kPrintOwnAccount) return;
+    values[i] = capitals(values[i]);
+    p.host.video.writeAt(kPositions[i].row, kPositions[i].col, values[i], p.host.video.attribute());
+  };
+  if (askSequence(p, kSteps, values, hooks) == SequenceEnd::Abandoned) return Next::ReturnToMenu;
+  if (storeRecord(p, file, n, userAccountLayout().encode(fromValues(values)))) {
+    p.host.files.closeAll();
+    p.host.pause(3000);
+  }
+  return Next::ReturnToMenu;
+}
+
+void showRecordNumber(BankProgram& p, long long n, int attr) {
+  p.host.video.writeAt(kRecordNoRow, kRecordNoCol, cp437(numberText(static_cast<double>(n))), attr);
+}
+
+}  // namespace
+
+Next createUserAccount(BankProgram& p) {
+  p.eb.cells[14] = 1;
+  showMask(p, BankMask::UserAccount);
+  auto file = openDataFile(p, kUserAccountFile, userAccountLayout().length());
+  if (!file) return Next::ReturnToMenu;
+  p.eb.cells[19] = 23;
+  const long long n = file->count() + 1;
+  showRecordNumber(p, n, p.host.video.attribute());
+  return enterAccount(p, *file, n);
+}
+
+Next showUserAccount(BankProgram& p) {
+  VideoMemory& v = p.host.video;
+  p.eb.cells[14] = 1;
+  showMask(p, BankMask::UserAccount);
+  v.writeAt(5, 20, cp437("    Benutzer - Konto Anzeigen / Ändern  "), makeAttr(0, 7));
+  v.writeAt(12, 32, " Bankverbindungen ", makeAttr(0, 7));
+  auto file = openDataFile(p, kUserAccountFile, userAccountLayout().length());
+  if (!file) return Next::ReturnToMenu;
+  p.eb.cells[19] = 23;
+  if (file->count() == 0) {
+    p.say("*Es sind noch keine Benutzerkonten angelegt worden. Erst anlegen.");
+    p.host.pause(3000);
+    return Next::ReturnToMenu;
+  }
+  for (;;) {
+    p.eb.message = cp437(" Welches Konto möchten Sie einsehen ?  ▌ Esc = Ende ▌ ");
+    const int code = p.field("143217100007", " 0");
+    if (code == 3) return Next::ReturnToMenu;
+    if (code == 2) continue;
+    const double wanted = textValue(p.eb.content);
+    long long found = 0;
+    UserAccount account;
+    std::string bytes;
+    const long long count = file->count();
+    for (long long n = 1; n <= count && file->read(n, bytes); ++n) {
+      account = userAccountLayout().decode(bytes);
+      if (textValue(account.accountNo) == wanted) {
+        found = n;
+        break;
+      }
+    }
+    if (!found) {
+      p.say("* Tut mir Leid, diese Kontonummer ist mir leider nicht bekannt.");
+      p.host.pause(3000);
+      continue;
+    }
+    const auto values = toValues(account);
+    const std::uint8_t bright = makeAttr(15, 0);
+    showRecordNumber(p, found, bright);
+    for (std::size_t i = 0; i < values.size(); ++i) v.writeAt(kPositions[i].row, kPositions[i].col, values[i], bright);
+    p.say(cp437("               ▌ (N)eu  ▌ Esc= Ende  ▌ (Ä)ndern ▌         "));
+    for (;;) {
+      const Key k = p.host.keyboard.wait();
+      if (k == keys::Esc) {
+        p.host.files.closeAll();
+        return Next::ReturnToMenu;
+      }
+      if (k.ch == 'N' || k.ch == 'n') break;
+      if (k.ch == 142 || k.ch == 132) {
+        for (std::size_t i = 0; i < kPrintOwnAccount; ++i) p.userValues[i] = values[i];
+        return enterAccount(p, *file, found);
+      }
+    }
+  }
+}
+
+}  // namespace finovar

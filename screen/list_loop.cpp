@@ -1,0 +1,18 @@
+#include "screen/list_loop.h"
+
+#include "screen/abort_notice.h"
+
+namespace finovar {
+
+ListStep scrollAndWait(Host& host) {
+  VideoMemory& v = host.video;
+  v.locate(v.windowBottom(), 1);
+  v.newline();
+  if (host.keyboard.wait() == keys::Esc) {
+    showAbortNotice(host);
+    return ListStep::Aborted;
+  }
+  return ListStep::Next;
+}
+
+}  // namespace finovar

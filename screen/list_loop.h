@@ -1,0 +1,15 @@
+#pragma once
+// The step of the listings that scroll: after a line has been written, the
+// cursor goes to the last row of the scrolling window and the line is ended
+// there, which moves the window's rows up by one; then one key decides.
+#include "platform/host.h"
+
+namespace finovar {
+
+enum class ListStep { Next, Aborted };
+
+// ESC shows the abort notice and ends the listing early; any other key
+// shows the next line.
+ListStep scrollAndWait(Host& host);
+
+}  // namespace finovar
