@@ -1,0 +1,10 @@
+# The delivered masks of the bank program, drawn as UTF-8 text, one screen
+# row per line.
+finovar_delivered(mask Bankmenu.msk masks/Bankmenu.msk.txt)
+finovar_delivered(mask Benutzer.msk masks/Benutzer.msk.txt)
+finovar_delivered(mask konto.msk masks/konto.msk.txt)
+finovar_delivered(mask EINGABE.msk masks/EINGABE.msk.txt)
+finovar_delivered(mask neingabe.msk masks/neingabe.msk.txt)
+finovar_delivered(mask lastkto.cp2 masks/lastkto.cp2.txt)
+finovar_delivered(mask kuerz.msk masks/kuerz.msk.txt)
+finovar_delivered(mask scheck.msk masks/scheck.msk.txt)
