@@ -1,0 +1,105 @@
+#pragma once
+// A program around the engine for the tests: a test host, an EntryBlock
+// with the start values, the message line at row 24 and the cursor shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input80c.h"
+#include "engine/start_values.h"
+#include "platform/cp437.h"
+#include "platform/host.h"
+
+namespace finovar::enginetest {
+
+inline std::filesystem::path scratchDir() {
+  auto dir = std::filesystem::temp_directory_path() / "finovar-engine-tests";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline std::string rtrim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// Bounds a caller may set before a call.
+struct Bounds {
+  const char* low = "A";
+  const char* high = "Z";
+  double min = 0;
+  double max = 0;
+};
+
+struct Rig {
+  TestHost test{scratchDir()};
+  Host& host = test.host();
+  EntryBlock block;
+  Engine engine{host};
+
+  Rig() {
+    setStartValues(block, host.keyboard.softKeys, test.clock.today());
+    block.cells[19] = 24;
+    block.cells[14] = 1;
+    test.terminal.keepHistory(true);
+  }
+
+  // One call. True when it returned, false when it still waited for a key
+  // after the last one (the screen then shows the open field).
+  bool call(std::string_view descriptor, std::string_view content, std::string_view keys,
+            const Bounds& bounds = {}) {
+    block.descriptor = descriptor;
+    block.content = cp437(content);
+    block.lowChar = cp437(bounds.low);
+    block.highChar = cp437(bounds.high);
+    block.minValue = bounds.min;
+    block.maxValue = bounds.max;
+    test.terminal.type(keys);
+    try {
+      engine.INPUT80C(block);
+      return true;
+    } catch (const KeyScriptEnded&) {
+      return false;
+    }
+  }
+  // A message-only call.
+  void show(std::string_view message) {
+    block.descriptor.clear();
+    block.message = cp437(message);
+    engine.INPUT80C(block);
+  }
+
+  std::string content() const { return utf8FromCp437(block.content); }
+  std::string text(int row, int col = 1, int len = VideoMemory::kCols) const {
+    return utf8FromCp437(host.video.text(row, col, len));
+  }
+  // The text of the message line after its leading blank, without the
+  // blanks that fill the row.
+  std::string messageText(int row = 24) const { return rtrim(text(row, 12, 68)); }
+  // The message line as it stood while the engine last waited for a key.
+  std::string waitingMessage(int row = 24) const {
+    return rtrim(utf8FromCp437(test.terminal.screen().text(row, 12, 68)));
+  }
+  std::vector<Tone> tones() const { return test.speaker.tones; }
+  std::string dump() const { return test.terminal.dump(); }
+};
+
+// " ▌F3/? = Hilfe" and the tail short texts get.
+inline const std::string kHint = " ▌F3/? = Hilfe";
+inline const std::string kHintTail = "texte zur aktuellen Eingabe▐";
+
+// A refusal as the message line shows it: framed, padded, with the hint.
+inline std::string shownRefusal(const std::string& text) {
+  std::string framed = "▌" + text + " ▌";
+  std::string bytes = cp437(framed);
+  const std::size_t n = bytes.size();
+  if (n >= 18 && n <= 52) framed += std::string(52 - n, ' ');
+  if (n < 53) framed += kHint;
+  if (n < 18) framed += kHintTail;
+  return framed;
+}
+
+}  // namespace finovar::enginetest
