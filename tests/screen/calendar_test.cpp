@@ -52,7 +52,7 @@ TEST_F(CalendarScreen, DrawsFrameTitleHeaderAndMarkedDay) {
   EXPECT_EQ(utf8FromCp437(v.text(9, 35, 24)), "╠══════════════════════╣");
   EXPECT_EQ(utf8FromCp437(v.text(10, 35, 24)), "║ Mo Di Mi Do Fr Sa So ║");
   EXPECT_EQ(utf8FromCp437(v.text(11, 35, 24)), "╠══════════════════════╣");
-  EXPECT_EQ(utf8FromCp437(v.text(12, 35, 24)), "║                1  2  ║");
+  EXPECT_EQ(utf8FromCp437(v.text(12, 35, 24)), "║                 1  2 ║");
   EXPECT_EQ(utf8FromCp437(v.text(14, 35, 24)), "║ 10 11 12 13 14 15 16 ║");
   EXPECT_EQ(utf8FromCp437(v.text(16, 35, 24)), "║ 24 25 26 27 28 29    ║");
   EXPECT_EQ(utf8FromCp437(v.text(18, 35, 24)), "╚══════════════════════╝");
