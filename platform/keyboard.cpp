@@ -1,6 +1,13 @@
 #include "platform/keyboard.h"
 
+#include <cstdlib>
+
 namespace finovar {
+
+Key Keyboard::endKey() {
+  if (++endKeys_ > kEndGrace) std::exit(EXIT_FAILURE);
+  return keys::Esc;
+}
 
 std::optional<Key> Keyboard::expand(Key k) {
   if (k.isExtended() && k.scan >= scan::F1 && k.scan <= scan::F10) {
@@ -23,6 +30,7 @@ Key Keyboard::wait() {
   }
   for (;;) {
     terminal_.present(video_);
+    if (terminal_.endRequested()) return endKey();
     std::optional<Key> k = terminal_.readKey(std::nullopt);
     if (k) return *expand(*k);
   }
@@ -35,6 +43,7 @@ std::optional<Key> Keyboard::poll(std::chrono::milliseconds timeout) {
     return k;
   }
   terminal_.present(video_);
+  if (terminal_.endRequested()) return endKey();
   std::optional<Key> k = terminal_.readKey(timeout);
   if (!k) return std::nullopt;
   return expand(*k);
@@ -48,6 +57,7 @@ Key Keyboard::waitRaw() {
   }
   for (;;) {
     terminal_.present(video_);
+    if (terminal_.endRequested()) return endKey();
     std::optional<Key> k = terminal_.readKey(std::nullopt);
     if (k) return *k;
   }

@@ -19,6 +19,12 @@ class Keyboard {
   // SoftKeyText: texts (CP437) of F1 to F10, index 0 = F1.
   std::array<std::string, 10> softKeys;
 
+  // Once the user has asked the program to end (Terminal::endRequested), a
+  // key wait returns ESC at once, which leaves every screen; a program that
+  // still waits for keys after kEndGrace of them is ended (exit status 1;
+  // the terminal is put back and stored records are already on the disk).
+  static constexpr int kEndGrace = 100;
+
   // The next key with the soft-key texts applied: waits for it without using
   // the CPU. The screen is brought up to date first.
   Key wait();
@@ -31,10 +37,12 @@ class Keyboard {
 
  private:
   std::optional<Key> expand(Key k);
+  Key endKey();
 
   Terminal& terminal_;
   const VideoMemory& video_;
   std::deque<Key> pending_;
+  int endKeys_ = 0;
 };
 
 }  // namespace finovar

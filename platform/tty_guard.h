@@ -1,0 +1,50 @@
+#pragma once
+// The terminal's modes and the signals around a program's use of it: raw
+// input while the program runs, the original modes back afterwards, and the
+// signals that ask the program to end (SIGINT, SIGTERM, SIGHUP) or tell of
+// a new window size. A signal only sets a flag and wakes the key wait, so a
+// record being written is finished first. A second end signal and a crash
+// put the terminal back at once, from the signal handler.
+#include <termios.h>
+
+#include <optional>
+#include <string>
+
+namespace finovar {
+
+class TtyGuard {
+ public:
+  // `original`: the modes to put back at the end (from before the first
+  // program of the suite); nullopt: the terminal's modes now.
+  TtyGuard(int fd, std::optional<termios> original);
+  ~TtyGuard();
+  TtyGuard(const TtyGuard&) = delete;
+  TtyGuard& operator=(const TtyGuard&) = delete;
+
+  // Keys one by one, no echo; Ctrl+C still asks the program to end.
+  void enterRaw();
+  void restoreModes();
+  const std::optional<termios>& original() const { return original_; }
+
+  // What a crash or a second end signal writes to the terminal before the
+  // modes are put back (reset colours, show the cursor).
+  void setEmergencyReset(const std::string& bytes);
+
+  // Readable when a signal has come; drain() empties it.
+  int wakeFd() const;
+  void drain();
+
+  bool endRequested() const;
+  // Ends as if SIGHUP had come (the terminal has gone).
+  void requestEnd();
+  // Whether the window size changed (or the program was continued after a
+  // stop) since the last call.
+  bool takeResize();
+  bool takeContinued();
+
+ private:
+  int fd_;
+  std::optional<termios> original_;
+};
+
+}  // namespace finovar

@@ -1,0 +1,160 @@
+#pragma once
+// A small model of a terminal for tests: it interprets the sequences the
+// renderer may send (CUP, CUF, ED 2, SGR, DECTCEM, DECSCUSR) and UTF-8
+// text, and notes everything else as an error: a control character in the
+// text, an unknown sequence, a write that would wrap or scroll.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/screen_renderer.h"
+
+namespace finovar::test {
+
+class VtModel {
+ public:
+  struct Cell {
+    char32_t ch = U' ';
+    TextStyle style;
+  };
+  static constexpr int kRows = 25, kCols = 80;
+
+  VtModel() : cells_(kRows * kCols) {}
+
+  void feed(std::string_view bytes) {
+    pending_ += bytes;
+    std::string_view in = pending_;
+    while (!in.empty()) {
+      if (in[0] == '\x1b') {
+        std::size_t used = sequence(in);
+        if (used == 0) break;  // incomplete
+        in.remove_prefix(used);
+        continue;
+      }
+      Utf8Step step = decodeUtf8(in);
+      if (step.used == 0) break;
+      in.remove_prefix(step.used);
+      if (!step.ch) {
+        errors.push_back("invalid UTF-8");
+        continue;
+      }
+      put(*step.ch);
+    }
+    pending_ = std::string(in);
+  }
+
+  const Cell& at(int row, int col) const { return cells_[(row - 1) * kCols + (col - 1)]; }
+  int row = 1, col = 1;
+  bool cursorVisible = true;
+  int cursorStyle = -1;  // last DECSCUSR parameter, -1 none
+  int clears = 0;
+  std::vector<std::string> errors;
+
+ private:
+  void put(char32_t ch) {
+    if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) {
+      errors.push_back("control character " + std::to_string(static_cast<unsigned>(ch)) + " in text");
+      return;
+    }
+    if (col > kCols) {
+      errors.push_back("text wraps at row " + std::to_string(row));
+      return;
+    }
+    cells_[(row - 1) * kCols + (col - 1)] = Cell{ch, style_};
+    ++col;
+  }
+
+  // Interprets one escape sequence at the front; its length, 0 when incomplete.
+  std::size_t sequence(std::string_view in) {
+    if (in.size() < 2) return 0;
+    if (in[1] != '[') {
+      errors.push_back("unknown escape " + std::string(in.substr(1, 1)));
+      return 2;
+    }
+    std::size_t i = 2;
+    while (i < in.size() && ((in[i] >= '0' && in[i] <= '9') || in[i] == ';' || in[i] == '?' || in[i] == ' '))
+      ++i;
+    if (i == in.size()) return 0;
+    std::string params(in.substr(2, i - 2));
+    char final = in[i];
+    apply(params, final);
+    return i + 1;
+  }
+
+  static std::vector<int> numbers(const std::string& p) {
+    std::vector<int> out;
+    std::size_t pos = 0;
+    while (pos <= p.size()) {
+      std::size_t end = p.find(';', pos);
+      if (end == std::string::npos) end = p.size();
+      std::string one = p.substr(pos, end - pos);
+      out.push_back(one.empty() ? -1 : std::stoi(one));
+      pos = end + 1;
+    }
+    return out;
+  }
+
+  void apply(const std::string& params, char final) {
+    if (!params.empty() && params[0] == '?') {
+      if (params == "?25" && (final == 'h' || final == 'l'))
+        cursorVisible = final == 'h';
+      else
+        errors.push_back("unknown private mode " + params + final);
+      return;
+    }
+    if (!params.empty() && params.back() == ' ') {
+      if (final == 'q')
+        cursorStyle = params.size() == 1 ? 0 : std::stoi(params);
+      else
+        errors.push_back("unknown sequence " + params + final);
+      return;
+    }
+    std::vector<int> n = numbers(params);
+    switch (final) {
+      case 'H':
+        row = n.size() > 0 && n[0] > 0 ? n[0] : 1;
+        col = n.size() > 1 && n[1] > 0 ? n[1] : 1;
+        break;
+      case 'C':
+        col += n[0] > 0 ? n[0] : 1;
+        if (col > kCols) errors.push_back("CUF beyond the row");
+        break;
+      case 'J':
+        if (n[0] != 2) errors.push_back("partial erase");
+        for (Cell& c : cells_) c = Cell{U' ', style_};
+        ++clears;
+        break;
+      case 'm':
+        for (int v : n) sgr(v < 0 ? 0 : v);
+        break;
+      default:
+        errors.push_back(std::string("unknown sequence ") + params + final);
+    }
+  }
+
+  void sgr(int v) {
+    if (v == 0)
+      style_ = TextStyle{};
+    else if (v == 1)
+      style_.bold = true;
+    else if (v == 4)
+      style_.underline = true;
+    else if (v == 5)
+      style_.blink = true;
+    else if (v == 7)
+      style_.reverse = true;
+    else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
+      style_.fg = v;
+    else if (v >= 40 && v <= 47)
+      style_.bg = v;
+    else
+      errors.push_back("unknown SGR " + std::to_string(v));
+  }
+
+  std::vector<Cell> cells_;
+  TextStyle style_;
+  std::string pending_;
+};
+
+}  // namespace finovar::test
