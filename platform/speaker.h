@@ -23,6 +23,9 @@ class Speaker {
   virtual void tone(double hz, double ticks) = 0;
 };
 
+// Rings the terminal bell once for a run of tones that follow each other
+// closely (a rumble of short tones is one bell), logs every tone and waits
+// for its length through the pacer.
 class TerminalSpeaker : public Speaker {
  public:
   // `logPath` empty: no tone log.
@@ -33,7 +36,7 @@ class TerminalSpeaker : public Speaker {
   Terminal& terminal_;
   Pacer& pacer_;
   std::string logPath_;
-  double sinceBell_ = 1e9;  // seconds of tone since the last bell
+  double lastToneEnd_ = -1e9;  // steady-clock seconds at the end of the last tone
 };
 
 // Records the tones, for tests.

@@ -1,0 +1,72 @@
+#include "platform/speaker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/headless_terminal.h"
+#include "platform/pacer.h"
+#include "tests/platform/scratch.h"
+
+namespace finovar {
+namespace {
+
+using testing::ScratchDir;
+
+TEST(ToneLog, NumbersAreWrittenInTheirShortestForm) {
+  struct Case {
+    double hz, ticks;
+    const char* line;
+  } cases[] = {
+      {3500, 0.9, "3500 0.9"}, {50, 0.2, "50 0.2"}, {80, 1, "80 1"},
+      {100, 10, "100 10"},     {100000, 0.25, "100000 0.25"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toneLogLine(c.hz, c.ticks), c.line);
+}
+
+TEST(TerminalSpeaker, ARumbleOfShortTonesRingsOnceAndLogsEveryTone) {
+  ScratchDir dir;
+  HeadlessTerminal terminal;
+  Pacer pacer(0);
+  TerminalSpeaker speaker(terminal, pacer, (dir / "toene.log").string());
+  for (int hz = 50; hz <= 80; ++hz) speaker.tone(hz, 0.2);
+  EXPECT_EQ(terminal.bells(), 1);
+  std::string log = testing::readFile(dir / "toene.log");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 31);
+  EXPECT_TRUE(log.starts_with("50 0.2\n51 0.2\n"));
+  EXPECT_TRUE(log.ends_with("80 0.2\n"));
+
+  // A tone after a quiet moment is a beep of its own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  speaker.tone(3500, 0.9);
+  EXPECT_EQ(terminal.bells(), 2);
+  EXPECT_TRUE(testing::readFile(dir / "toene.log").ends_with("80 0.2\n3500 0.9\n"));
+}
+
+TEST(TerminalSpeaker, ALogThatCannotBeWrittenIsNoFailure) {
+  ScratchDir dir;
+  HeadlessTerminal terminal;
+  Pacer pacer(0);
+  TerminalSpeaker speaker(terminal, pacer, (dir / "fehlt" / "toene.log").string());
+  speaker.tone(80, 1);
+  EXPECT_EQ(terminal.bells(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+TEST(Pacer, TheScaleSettingIsANonNegativeNumberOrElseOne) {
+  struct Case {
+    std::optional<std::string> text;
+    double scale;
+  } cases[] = {
+      {"0", 0}, {"0.5", 0.5}, {"2", 2}, {" 3", 3}, {std::nullopt, 1}, {"", 1},
+      {"-1", 1}, {"zwei", 1}, {"2x", 1}, {"nan", 1}, {"inf", 1}, {"1e999", 1},
+  };
+  for (const Case& c : cases) {
+    testing::Setting scale("FINOVAR_PAUSE_SCALE", c.text);
+    EXPECT_EQ(Pacer::fromEnvironment().scale(), c.scale) << c.text.value_or("(unset)");
+  }
+}
+
+}  // namespace
+}  // namespace finovar
