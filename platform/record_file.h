@@ -34,6 +34,8 @@ class FileIo {
  public:
   virtual ~FileIo() = default;
   virtual int open(const std::filesystem::path& path, bool create) = 0;  // fd, or -errno
+  // Opens an existing file for reading only (a delivered file).
+  virtual int openForReading(const std::filesystem::path& path) { return open(path, false); }
   virtual long long size(int fd) = 0;                                      // or -errno
   virtual long long pread(int fd, void* buf, std::size_t n, long long offset) = 0;
   virtual long long pwrite(int fd, const void* buf, std::size_t n, long long offset) = 0;
@@ -53,6 +55,10 @@ class RecordFile {
 
   int recordLength() const { return recordLength_; }
   const std::filesystem::path& path() const { return path_; }
+  bool isOpen() const { return fd_ >= 0; }
+  // Closes the file; every later call fails (Other) instead of touching
+  // whatever file the system hands the number to next.
+  void close();
 
   // Number of whole records (read from the file each time: another program
   // may have appended meanwhile).
@@ -71,10 +77,15 @@ class RecordFile {
   int recordLength_;
   int fd_;
   IoStatus last_;
+  bool inBuffer(long long n) const { return bufferFirst_ != 0 && n >= bufferFirst_ && n < bufferFirst_ + bufferCount_; }
+  bool fillBuffer(long long first);
+  void dropBuffer() { bufferFirst_ = 0, bufferCount_ = 0; }
+
   // Read-ahead for sequential reading: a block of whole records.
   std::vector<char> buffer_;
   long long bufferFirst_ = 0;  // first record in the buffer (1-based), 0 = empty
   long long bufferCount_ = 0;
+  long long knownSize_ = -1;  // the file size count() saw last; a change drops the buffer
 };
 
 // The data directory: opens record files by name (case-insensitively),

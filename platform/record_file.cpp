@@ -1,0 +1,124 @@
+#include "platform/record_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace finovar {
+
+namespace {
+
+// Sequential reading fetches this much at a time, rounded down to whole
+// records (at least one).
+constexpr long long kReadAheadBytes = 64 * 1024;
+
+constexpr IoStatus kClosed{IoError::Other, EBADF};
+constexpr IoStatus kNotARecord{IoError::Other, EINVAL};
+
+}  // namespace
+
+RecordFile::RecordFile(FileIo& io, std::filesystem::path path, int recordLength, int fd)
+    : io_(io), path_(std::move(path)), recordLength_(recordLength > 0 ? recordLength : 1), fd_(fd) {}
+
+RecordFile::~RecordFile() { close(); }
+
+void RecordFile::close() {
+  if (fd_ >= 0) io_.close(fd_);
+  fd_ = -1;
+  dropBuffer();
+}
+
+long long RecordFile::count() {
+  if (fd_ < 0) {
+    last_ = kClosed;
+    return 0;
+  }
+  long long size = io_.size(fd_);
+  if (size < 0) {
+    last_ = statusFromErrno(static_cast<int>(-size));
+    return 0;
+  }
+  last_ = {};
+  // Another program changed the file: what was read ahead may be stale.
+  if (size != knownSize_) dropBuffer();
+  knownSize_ = size;
+  return size / recordLength_;
+}
+
+bool RecordFile::fillBuffer(long long first) {
+  dropBuffer();
+  long long len = recordLength_;
+  long long records = std::max(1LL, kReadAheadBytes / len);
+  buffer_.resize(static_cast<std::size_t>(records * len));
+  long long want = records * len, got = 0, offset = (first - 1) * len;
+  while (got < want) {
+    long long n = io_.pread(fd_, buffer_.data() + got, static_cast<std::size_t>(want - got), offset + got);
+    if (n == -EINTR) continue;
+    if (n < 0) {
+      last_ = statusFromErrno(static_cast<int>(-n));
+      return false;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  bufferCount_ = got / len;
+  bufferFirst_ = bufferCount_ > 0 ? first : 0;
+  return true;
+}
+
+bool RecordFile::read(long long n, std::string& out) {
+  if (fd_ < 0) {
+    last_ = kClosed;
+    return false;
+  }
+  last_ = {};
+  if (n < 1 || n > LLONG_MAX / recordLength_) return false;
+  if (!inBuffer(n)) {
+    long long first = n;
+    // Reading backwards: fetch the block that ends at n.
+    if (bufferFirst_ != 0 && n == bufferFirst_ - 1) {
+      long long records = std::max(1LL, kReadAheadBytes / recordLength_);
+      first = std::max(1LL, n - records + 1);
+    }
+    if (!fillBuffer(first) || !inBuffer(n)) return false;
+  }
+  std::size_t len = static_cast<std::size_t>(recordLength_);
+  out.assign(buffer_.data() + static_cast<std::size_t>(n - bufferFirst_) * len, len);
+  return true;
+}
+
+IoStatus RecordFile::write(long long n, std::string_view record) {
+  if (fd_ < 0) return last_ = kClosed;
+  long long len = recordLength_;
+  if (n < 1 || n > LLONG_MAX / len) return last_ = kNotARecord;
+  long long size = io_.size(fd_);
+  if (size < 0) return last_ = statusFromErrno(static_cast<int>(-size));
+  if (size != knownSize_) dropBuffer();
+  // Records are stored one after the other: writing past the end would
+  // leave a hole no program could read as a record.
+  if (n > size / len + 1) return last_ = kNotARecord;
+
+  std::string bytes(record.substr(0, static_cast<std::size_t>(len)));
+  bytes.resize(static_cast<std::size_t>(len), ' ');
+  long long offset = (n - 1) * len;
+  long long written = io_.pwrite(fd_, bytes.data(), bytes.size(), offset);
+  int err = 0;
+  if (written < 0)
+    err = static_cast<int>(-written);
+  else if (written < len)
+    err = ENOSPC;  // a short write of a regular file: the disk filled up
+  else if (int s = io_.sync(fd_); s < 0)
+    err = -s;
+  if (err != 0) {
+    // What the file holds in this record is not known now.
+    dropBuffer();
+    knownSize_ = -1;
+    return last_ = statusFromErrno(err);
+  }
+  if (inBuffer(n)) std::memcpy(buffer_.data() + (n - bufferFirst_) * len, bytes.data(), bytes.size());
+  knownSize_ = std::max(size, offset + len);
+  return last_ = {};
+}
+
+}  // namespace finovar
