@@ -22,7 +22,7 @@ enum class PrinterFault {
 
 struct PrinterStatus {
   PrinterFault fault = PrinterFault::None;
-  std::string detail;  // the system's words for an Other error, for the user
+  std::string detail;  // the system's words for an Other error, for the user (CP437)
   bool ok() const { return fault == PrinterFault::None; }
 };
 
@@ -36,8 +36,16 @@ class PrinterPort {
   virtual PrinterStatus finish() = 0;
 };
 
-// The target FINOVAR_PRINTER names (default: dataDir / "LPT1.PRN").
+// The target FINOVAR_PRINTER names (default: dataDir / "LPT1.PRN"; a
+// relative path is taken in the data directory). A path is a printer device
+// when it is a character device that answers the printer status request;
+// a path under /dev/ is never created.
 std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir);
+
+// The fault a parallel or USB printer's status byte shows (the byte the
+// printer status request returns: 0x20 paper out, 0x10 selected, 0x08 error
+// line, active low). Each line is looked at, whatever the others say.
+PrinterFault faultFromLpStatus(int status);
 
 // A printer for tests: collects the bytes, and can be told to fail.
 class MemoryPrinter : public PrinterPort {

@@ -1,0 +1,65 @@
+#include "platform/printer.h"
+
+#include <cstdlib>
+
+#include "platform/cp437.h"
+#include "platform/printer_targets.h"
+
+namespace finovar {
+
+namespace {
+
+constexpr int kPaperOut = 0x20;
+constexpr int kSelected = 0x10;
+constexpr int kNoError = 0x08;  // the error line is active low
+
+// Stands for a FINOVAR_PRINTER of "|" with nothing after it: printing
+// would vanish without a word, so every write says so.
+class NoCommandPrinter : public PrinterPort {
+ public:
+  PrinterStatus write(std::string_view) override {
+    return {PrinterFault::Other, cp437("Kein Druckbefehl angegeben (FINOVAR_PRINTER)")};
+  }
+  PrinterStatus finish() override { return {}; }
+};
+
+bool isBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+PrinterFault faultFromLpStatus(int status) {
+  if (status & kPaperOut) return PrinterFault::OutOfPaper;
+  if (!(status & kSelected)) return PrinterFault::DeviceFault;
+  if (!(status & kNoError)) return PrinterFault::DeviceFault;
+  return PrinterFault::None;
+}
+
+std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir) {
+  const char* setting = std::getenv("FINOVAR_PRINTER");
+  std::string target = setting ? setting : "";
+  if (target.empty()) return makePathPrinter(dataDir / "LPT1.PRN");
+  if (target.front() == '|') {
+    std::string command = target.substr(1);
+    if (isBlank(command)) return std::make_unique<NoCommandPrinter>();
+    return makeCommandPrinter(std::move(command));
+  }
+  std::filesystem::path path(target);
+  return makePathPrinter(path.is_absolute() ? path : dataDir / path);
+}
+
+PrinterStatus MemoryPrinter::write(std::string_view data) {
+  ++writes;
+  PrinterFault fault = PrinterFault::None;
+  if (failAt_ == writes) {
+    fault = failAtFault_;
+    failAt_ = 0;
+  } else if (failCount_ > 0) {
+    fault = failFault_;
+    --failCount_;
+  }
+  if (fault != PrinterFault::None) return {fault, fault == PrinterFault::Other ? "Testfehler" : ""};
+  bytes.append(data);
+  return {};
+}
+
+}  // namespace finovar
