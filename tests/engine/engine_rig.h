@@ -83,6 +83,16 @@ struct Rig {
   std::string waitingMessage(int row = 24) const {
     return rtrim(utf8FromCp437(test.terminal.screen().text(row, 12, 68)));
   }
+  // The screen and the message line as they stood at the k-th key wait (from 0) of the rig's life.
+  const VideoMemory& screenAtWait(std::size_t k) const {
+    static const VideoMemory none;
+    const auto& h = test.terminal.history();
+    return k < h.size() ? h[k] : none;
+  }
+  std::string messageAtWait(std::size_t k, int row = 24) const {
+    return rtrim(utf8FromCp437(screenAtWait(k).text(row, 12, 68)));
+  }
+  std::size_t waits() const { return test.terminal.history().size(); }
   std::vector<Tone> tones() const { return test.speaker.tones; }
   std::string dump() const { return test.terminal.dump(); }
 };
@@ -91,15 +101,18 @@ struct Rig {
 inline const std::string kHint = " ▌F3/? = Hilfe";
 inline const std::string kHintTail = "texte zur aktuellen Eingabe▐";
 
-// A refusal as the message line shows it: framed, padded, with the hint.
-inline std::string shownRefusal(const std::string& text) {
-  std::string framed = "▌" + text + " ▌";
-  std::string bytes = cp437(framed);
+// A text of the information, error or help style as the message line shows
+// it: padded, with the hint, cut to 67 characters.
+inline std::string shownText(const std::string& text) {
+  std::string bytes = cp437(text);
   const std::size_t n = bytes.size();
-  if (n >= 18 && n <= 52) framed += std::string(52 - n, ' ');
-  if (n < 53) framed += kHint;
-  if (n < 18) framed += kHintTail;
-  return framed;
+  if (n >= 18 && n <= 52) bytes += std::string(52 - n, ' ');
+  if (n < 53) bytes += cp437(kHint);
+  if (n < 18) bytes += cp437(kHintTail);
+  return rtrim(utf8FromCp437(bytes.substr(0, 67)));
 }
+
+// A refusal: framed, then shown as an error.
+inline std::string shownRefusal(const std::string& text) { return shownText("▌" + text + " ▌"); }
 
 }  // namespace finovar::enginetest
