@@ -1,0 +1,64 @@
+#include "printing/print_job.h"
+
+#include "platform/cp437.h"
+#include "printing/form_writer.h"
+
+namespace finovar {
+
+namespace {
+
+// Long enough to read the error before the caller's next message replaces it.
+constexpr int kFailurePause = 6000;
+
+}  // namespace
+
+std::string printFailureText(const PrinterStatus& status) {
+  const std::string detail = status.detail.empty() ? cp437("der Drucker meldet einen Fehler") : status.detail;
+  return cp437("* Druckfehler: ") + detail;
+}
+
+void PrintJob::say(const std::string& text) {
+  eb_.descriptor.clear();
+  eb_.message = text;
+  engine_.INPUT80C(eb_);
+}
+
+void PrintJob::fail(const PrinterStatus& status) {
+  if (outcome_.failure.ok()) outcome_.failure = status;
+  say(printFailureText(status));
+  host_.pause(kFailurePause);
+}
+
+bool PrintJob::send(std::string_view bytes) {
+  for (;;) {
+    const PrinterStatus status = host_.printer.write(bytes);
+    switch (status.fault) {
+      case PrinterFault::None:
+        return true;
+      case PrinterFault::DeviceFault:
+      case PrinterFault::OutOfPaper:
+        say(status.fault == PrinterFault::DeviceFault ? messages_.deviceFault : messages_.outOfPaper);
+        host_.keyboard.poll(kRetryWait);
+        break;
+      case PrinterFault::Other:
+        host_.printer.write(printcode::EmphasisOff);
+        fail(status);
+        return false;
+    }
+  }
+}
+
+bool PrintJob::print(std::string_view form) {
+  if (!send(form)) return false;
+  ++outcome_.formsPrinted;
+  return true;
+}
+
+PrintOutcome PrintJob::finish(std::string_view closing) {
+  if (!closing.empty() && outcome_.failure.ok()) send(closing);
+  const PrinterStatus status = host_.printer.finish();
+  if (!status.ok()) fail(status.fault == PrinterFault::Other ? status : PrinterStatus{PrinterFault::Other, ""});
+  return outcome_;
+}
+
+}  // namespace finovar

@@ -1,0 +1,61 @@
+#include "printing/amount_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace finovar {
+namespace {
+
+struct SingleCase {
+  float value;
+  const char* text;
+};
+
+TEST(AmountText, SixPlacesTwoDecimalsRoundedLikeTheTypedDigits) {
+  const SingleCase cases[] = {
+      {100000.0f, "100000.00"},  // fills the field, no leading blank
+      {0.1f, "     0.10"},
+      {0.05f, "     0.05"},
+      {12.5f, "    12.50"},
+      {99999.99f, " 99999.99"},
+      {2.675f, "     2.68"},   // the single is 2.67499995..., its digits are 2.675
+      {0.125f, "     0.13"},   // halves away from zero
+      {0.004f, "     0.00"},
+      {9.995f, "    10.00"},   // the carry reaches the integer places
+      {-12.5f, "   -12.50"},
+      {-0.001f, "     0.00"},  // no "-0.00"
+      {0.0f, "     0.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(amountText(c.value), c.text) << c.value;
+}
+
+TEST(AmountText, ARunningSumInSinglePrecisionPrintsItsCents) {
+  float total = 0;
+  for (int i = 0; i < 10; ++i) total += 0.1f;  // 1.0000001
+  EXPECT_EQ(amountText(total), "     1.00");
+  EXPECT_EQ(amountText(0.1 + 0.2), "     0.30");
+}
+
+TEST(AmountText, AValueTooWideForTheFormatKeepsAllItsDigits) {
+  EXPECT_EQ(amountText(1234567.0f), "1234567.00");
+  EXPECT_EQ(amountText(999999.996), "1000000.00");
+  EXPECT_EQ(amountText(-123456.0f), "-123456.00");
+  EXPECT_EQ(amountText(12345678.0, 7), "12345678.00");
+}
+
+TEST(AmountText, NoNumberFillsTheFormatWithStars) {
+  EXPECT_EQ(amountText(std::numeric_limits<float>::quiet_NaN()), "*********");
+  EXPECT_EQ(amountDM(std::numeric_limits<double>::infinity()), "********* DM");
+}
+
+TEST(AmountText, DMFormAndOtherWidths) {
+  EXPECT_EQ(amountDM(100000.0f), "100000.00 DM");
+  EXPECT_EQ(amountDM(100000.0f).size(), 12u);
+  EXPECT_EQ(amountDM(1.5f, 7), "      1.50 DM");
+  EXPECT_EQ(amountText(3.25f, 3), "  3.25");
+  EXPECT_EQ(amountDM(114.0), "   114.00 DM");
+}
+
+}  // namespace
+}  // namespace finovar

@@ -1,0 +1,76 @@
+#include "printing/form_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace finovar {
+namespace {
+
+int countLines(const std::string& bytes) {
+  int n = 0;
+  for (std::size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++n;
+  return n;
+}
+
+TEST(FormWriter, PlacesTextByColumnAndCodesTakeNoColumn) {
+  FormWriter w;
+  w.code(printcode::TenPitch).code(printcode::EmphasisOn);
+  w.line(1).at(3, "ab").at(7, "cd");
+  w.line(3).code(printcode::CondensedOn).at(2, "x").code(printcode::CondensedOff).at(4, "y");
+  w.pad();
+  EXPECT_EQ(w.bytes(),
+            "\x1bP\x1b" "E  ab  cd\r\n"
+            "\r\n"
+            "\x0f x\x12 y\r\n");
+}
+
+TEST(FormWriter, BlanksWrittenAsTextCountAsColumns) {
+  FormWriter w;
+  w.at(1, "   ").code(printcode::EmphasisOn).at(4, "Name");
+  EXPECT_EQ(w.bytes(), "   \x1b" "EName");
+  EXPECT_EQ(w.nextColumn(), 8);
+}
+
+TEST(FormWriter, TextNeverOverwritesWhatTheLineHolds) {
+  FormWriter w;
+  w.at(2, "123456").at(4, "x");
+  EXPECT_EQ(w.bytes(), " 123456x");
+}
+
+TEST(FormWriter, PadsToTheFormLengthAndTrailingCodesHaveNoLineEnd) {
+  FormWriter w(24);
+  w.line(14).at(2, "own account");
+  w.pad().code(printcode::EmphasisOff);
+  const std::string& b = w.bytes();
+  EXPECT_EQ(countLines(b), 24);
+  EXPECT_EQ(b.substr(b.size() - 4), "\r\n\x1b" "F");
+  std::string emptyLines;
+  for (int i = 0; i < 13; ++i) emptyLines += "\r\n";
+  EXPECT_EQ(b.substr(0, emptyLines.size()), emptyLines);
+  EXPECT_EQ(b.substr(emptyLines.size(), 14), " own account\r\n");
+}
+
+TEST(FormWriter, AnEmptyFormIsItsLengthOfEmptyLines) {
+  FormWriter w(24);
+  w.pad();
+  std::string expected;
+  for (int i = 0; i < 24; ++i) expected += "\r\n";
+  EXPECT_EQ(w.bytes(), expected);
+}
+
+TEST(FormWriter, ALongerFormKeepsAllItsLines) {
+  FormWriter w(2);
+  w.line(4).at(1, "z");
+  w.pad();
+  EXPECT_EQ(w.bytes(), "\r\n\r\n\r\nz\r\n");
+}
+
+TEST(FormWriter, FittedCutsAndPads) {
+  EXPECT_EQ(fitted("Meyer", 3), "Mey");
+  EXPECT_EQ(fitted("Meyer", 7), "Meyer  ");
+  EXPECT_EQ(fitted("", 2), "  ");
+}
+
+}  // namespace
+}  // namespace finovar
