@@ -1,5 +1,9 @@
 #include "bank/accounts.h"
 
+#include <algorithm>
+
+#include "platform/number_text.h"
+
 namespace finovar {
 
 const RecordLayout<UserAccount>& userAccountLayout() {
@@ -35,6 +39,44 @@ const RecordLayout<PayeeAccount>& payeeAccountLayout() {
       {"filler", 17, Filler{}},
   };
   return layout;
+}
+
+Found<UserAccount> findUserAccount(RecordFile& file, double accountNo) {
+  Found<UserAccount> found;
+  const long long count = file.count();
+  std::string bytes;
+  for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
+    found.record = userAccountLayout().decode(bytes);
+    found.readAny = true;
+    if (textValue(found.record.accountNo) == accountNo) {
+      found.number = n;
+      break;
+    }
+  }
+  return found;
+}
+
+Found<PayeeAccount> findPayee(RecordFile& file, std::string_view key, std::size_t length) {
+  std::string wanted(key.substr(0, std::min(length, key.size())));
+  wanted.resize(length, ' ');
+  Found<PayeeAccount> found;
+  const long long count = file.count();
+  std::string bytes;
+  for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
+    found.record = payeeAccountLayout().decode(bytes);
+    found.readAny = true;
+    if (found.record.name.compare(0, length, wanted) == 0) {
+      found.number = n;
+      break;
+    }
+  }
+  return found;
+}
+
+PayeeAccount readPayee(RecordFile& file, long long n) {
+  std::string bytes;
+  if (!file.read(n, bytes)) bytes.clear();
+  return payeeAccountLayout().decode(bytes);
 }
 
 }  // namespace finovar

@@ -4,6 +4,7 @@
 // the digits the user typed.
 #include <string>
 
+#include "platform/record_file.h"
 #include "records/record_layout.h"
 
 namespace finovar {
@@ -23,5 +24,21 @@ inline constexpr const char* kPayeeAccountFile = "Konto.dat";
 
 const RecordLayout<UserAccount>& userAccountLayout();
 const RecordLayout<PayeeAccount>& payeeAccountLayout();
+
+// The result of a search from record 1: the number of the first record
+// that matched (0 when none did) and the last record read.
+template <typename Record>
+struct Found {
+  long long number = 0;
+  Record record;
+  bool readAny = false;
+};
+
+// The first user account whose AccountNo has this numeric value.
+Found<UserAccount> findUserAccount(RecordFile& file, double accountNo);
+// The first payee whose Name begins with `key`, comparing exactly `length`
+// characters (the key blank-padded or cut to that length; case matters).
+Found<PayeeAccount> findPayee(RecordFile& file, std::string_view key, std::size_t length);
+PayeeAccount readPayee(RecordFile& file, long long n);
 
 }  // namespace finovar

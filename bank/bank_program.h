@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bank/edition.h"
+#include "bank/transfer_record.h"
 #include "engine/entry_block.h"
 #include "engine/input80c.h"
 #include "platform/host.h"
@@ -35,6 +36,10 @@ struct BankProgram {
   // the next for the whole run, so confirming a field copies the last value.
   std::array<std::string, 10> userValues;
   std::array<std::string, 11> payeeValues;
+  TransferEntry transferValues;
+  // Transfer display: the list name (kept for the run) and the last range.
+  std::string transferListName;
+  long long rangeFirst = 0, rangeLast = 0;
 
   // Sets descriptor, content and calls the engine; returns the exit code.
   int field(const std::string& descriptor, const std::string& content);

@@ -14,11 +14,12 @@ SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::s
     if (step.message) p.eb.message = cp437(step.message);
     const std::string offered = hooks.offer ? hooks.offer(i, values[i]) : values[i];
     const int code = p.field(step.descriptor, offered);
-    if (hooks.askAgain && hooks.askAgain(i)) continue;
+    if (hooks.askAgain && hooks.askAgain(i, code)) continue;
     if (code == 3) return SequenceEnd::Abandoned;
     values[i] = p.eb.content;
     if (hooks.answered) hooks.answered(i);
     if (code == 2) {
+      if (i == 0 && hooks.backLeavesFirst) return SequenceEnd::BackFromFirst;
       if (i > 0) --i;
     } else {
       ++i;

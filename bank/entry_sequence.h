@@ -18,16 +18,19 @@ struct EntryStep {
   const char* message = nullptr;  // UTF-8, set before the call
 };
 
-enum class SequenceEnd { Completed, Abandoned };
+enum class SequenceEnd { Completed, Abandoned, BackFromFirst };
 
-// `values[i]` is the current entry value of step i. `askAgain(i)`, when
-// given, is asked right after the engine returns from step i: true asks the
-// same field again at once, whatever the exit code. `offer(i)` may replace
-// the value offered (e.g. always empty).
+// `values[i]` is the current entry value of step i. `askAgain(i, code)`,
+// when given, is asked right after the engine returns from step i with exit
+// code `code`: true asks the same field again at once. `offer(i)` may
+// replace the value offered (e.g. always empty). With `backLeavesFirst`, F2
+// in the first field ends the sequence with BackFromFirst instead of asking
+// the first field again.
 struct SequenceHooks {
-  std::function<bool(std::size_t)> askAgain;
+  std::function<bool(std::size_t, int)> askAgain;
   std::function<std::string(std::size_t, const std::string&)> offer;
   std::function<void(std::size_t)> answered;  // after a field was taken
+  bool backLeavesFirst = false;
 };
 
 SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::span<std::string> values,

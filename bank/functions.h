@@ -12,6 +12,8 @@ Next createUserAccount(BankProgram& p);  // item 3
 Next showUserAccount(BankProgram& p);  // item 4
 Next createPayeeAccount(BankProgram& p);  // item 5
 Next showPayeeAccount(BankProgram& p);  // item 6
+Next enterTransfers(BankProgram& p);  // item 8
+Next showTransfers(BankProgram& p);  // item 9
 Next changeSystemYear(BankProgram& p);  // item 16
 // A function that is not there yet: straight back to the menu.
 Next notYetAvailable(BankProgram& p);

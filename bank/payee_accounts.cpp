@@ -66,7 +66,7 @@ void showRecordNumber(BankProgram& p, long long n, int attr) {
 Next enterPayee(BankProgram& p, RecordFile& file, long long n) {
   auto& values = p.payeeValues;
   SequenceHooks hooks;
-  hooks.askAgain = [&](std::size_t i) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.askAgain = [&](std::size_t i, int) { return i == kAccountNo && textValue(p.eb.content) < 1; };
   hooks.answered = [&](std::size_t i) {
     if (i == kName) p.host.video.writeAt(24, 1, std::string(80, ' '), makeAttr(7, 0));
   };
@@ -174,19 +174,10 @@ Next showPayeeAccount(BankProgram& p) {
         const int code = p.field("113207260006", p.eb.content);
         if (code == 3) return Next::ReturnToMenu;
         if (code == 2) break;
-        const std::string key = p.eb.content.substr(0, kSearchKeyLength);
-        const long long count = file->count();
-        std::string bytes;
-        long long found = 0;
-        PayeeAccount a;
-        for (long long n = 1; n <= count && file->read(n, bytes); ++n) {
-          a = payeeAccountLayout().decode(bytes);
-          p.eb.content = a.name;  // the field offers the name last read
-          if (a.name.substr(0, kSearchKeyLength) == key) {
-            found = n;
-            break;
-          }
-        }
+        const Found<PayeeAccount> search = findPayee(*file, p.eb.content, kSearchKeyLength);
+        if (search.readAny) p.eb.content = search.record.name;  // the field offers the name last read
+        const long long found = search.number;
+        const PayeeAccount& a = search.record;
         if (!found) {
           p.say(cp437("* Tut mir Leid, diesen Empfänger kenne ich leider nicht. "));
           p.host.pause(6000);

@@ -55,7 +55,7 @@ std::string capitals(std::string s) {
 Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
   auto& values = p.userValues;
   SequenceHooks hooks;
-  hooks.askAgain = [&](std::size_t i) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.askAgain = [&](std::size_t i, int) { return i == kAccountNo && textValue(p.eb.content) < 1; };
   hooks.offer = [](std::size_t i, const std::string& value) {
     return i == kPrintOwnAccount ? std::string() : value;
   };
@@ -108,18 +108,9 @@ Next showUserAccount(BankProgram& p) {
     const int code = p.field("143217100007", " 0");
     if (code == 3) return Next::ReturnToMenu;
     if (code == 2) continue;
-    const double wanted = textValue(p.eb.content);
-    long long found = 0;
-    UserAccount account;
-    std::string bytes;
-    const long long count = file->count();
-    for (long long n = 1; n <= count && file->read(n, bytes); ++n) {
-      account = userAccountLayout().decode(bytes);
-      if (textValue(account.accountNo) == wanted) {
-        found = n;
-        break;
-      }
-    }
+    const Found<UserAccount> search = findUserAccount(*file, textValue(p.eb.content));
+    const long long found = search.number;
+    const UserAccount& account = search.record;
     if (!found) {
       p.say("* Tut mir Leid, diese Kontonummer ist mir leider nicht bekannt.");
       p.host.pause(3000);

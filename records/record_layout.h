@@ -103,6 +103,16 @@ class RecordLayout {
         f.member);
   }
 
+  // The same for the field with this name; false when the layout has none.
+  bool encodeField(std::string& bytes, std::string_view name, const Record& r) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (name == fields_[i].name) {
+        encodeField(bytes, i, r);
+        return true;
+      }
+    return false;
+  }
+
   // Bytes shorter than the layout read as blanks (numbers as 0).
   Record decode(std::string_view bytes) const {
     Record r{};
