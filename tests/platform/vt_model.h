@@ -134,17 +134,20 @@ class VtModel {
   }
 
   void sgr(int v) {
-    if (v == 0)
-      style_ = TextStyle{};
-    else if (v == 1)
-      style_.bold = true;
-    else if (v == 4)
-      style_.underline = true;
-    else if (v == 5)
-      style_.blink = true;
-    else if (v == 7)
-      style_.reverse = true;
-    else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
+    switch (v) {
+      case 0: style_ = TextStyle{}; return;
+      case 1: style_.bold = true; return;
+      case 4: style_.underline = true; return;
+      case 5: style_.blink = true; return;
+      case 7: style_.reverse = true; return;
+      case 22: style_.bold = false; return;
+      case 24: style_.underline = false; return;
+      case 25: style_.blink = false; return;
+      case 27: style_.reverse = false; return;
+      case 39: style_.fg = 0; return;
+      case 49: style_.bg = 0; return;
+    }
+    if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
       style_.fg = v;
     else if (v >= 40 && v <= 47)
       style_.bg = v;
