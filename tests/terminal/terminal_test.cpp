@@ -12,7 +12,8 @@ const std::string kTermcheck = std::string(FINOVAR_BIN_DIR) + "/termcheck";
 
 // The shell command: terminal modes before and after, the exit status.
 std::string script(const std::string& term, const std::string& args = "") {
-  return "stty -g > before; env TERM=" + term + " " + kTermcheck + " " + args + "; echo $? > rc; stty -g > after";
+  return "stty -g > before; env TERM=" + term + " " + kTermcheck + " " + args +
+         "; echo $? > rc; stty -g > after";
 }
 
 std::size_t count(const std::string& s, const std::string& part) {
@@ -41,7 +42,9 @@ class Termcheck : public ::testing::Test {
   void press(const std::string& name, int n, const std::string& code) {
     session_->keys({name});
     const std::string want = "Taste " + std::to_string(n) + ": " + code;
-    EXPECT_TRUE(TmuxSession::waitFor([&] { return session_->rows().at(19) == want; })) << name << ": want " << want << "\n" << show(session_->rows());
+    EXPECT_TRUE(TmuxSession::waitFor([&] { return session_->rows().at(19) == want; }))
+        << name << ": want " << want << "\n"
+        << show(session_->rows());
   }
   void endAndCheckRestored() {
     ASSERT_TRUE(TmuxSession::waitFor([&] { return !session_->file("after").empty(); }))
@@ -58,19 +61,19 @@ struct KeyCase {
   const char* code;  // as termcheck shows it
 };
 const KeyCase kKeys[] = {
-    {"F1", "ch=0 scan=59"},     {"F2", "ch=0 scan=60"},     {"F3", "ch=0 scan=61"},
-    {"F4", "ch=0 scan=62"},     {"F5", "ch=0 scan=63"},     {"F6", "ch=0 scan=64"},
-    {"F7", "ch=0 scan=65"},     {"F8", "ch=0 scan=66"},     {"F9", "ch=0 scan=67"},
-    {"F10", "ch=0 scan=68"},    {"Up", "ch=0 scan=72"},     {"Down", "ch=0 scan=80"},
-    {"Left", "ch=0 scan=75"},   {"Right", "ch=0 scan=77"},  {"Home", "ch=0 scan=71"},
-    {"End", "ch=0 scan=79"},    {"PPage", "ch=0 scan=73"},  {"NPage", "ch=0 scan=81"},
-    {"IC", "ch=0 scan=82"},     {"DC", "ch=0 scan=83"},     {"C-Left", "ch=0 scan=115"},
+    {"F1", "ch=0 scan=59"},       {"F2", "ch=0 scan=60"},      {"F3", "ch=0 scan=61"},
+    {"F4", "ch=0 scan=62"},       {"F5", "ch=0 scan=63"},      {"F6", "ch=0 scan=64"},
+    {"F7", "ch=0 scan=65"},       {"F8", "ch=0 scan=66"},      {"F9", "ch=0 scan=67"},
+    {"F10", "ch=0 scan=68"},      {"Up", "ch=0 scan=72"},      {"Down", "ch=0 scan=80"},
+    {"Left", "ch=0 scan=75"},     {"Right", "ch=0 scan=77"},   {"Home", "ch=0 scan=71"},
+    {"End", "ch=0 scan=79"},      {"PPage", "ch=0 scan=73"},   {"NPage", "ch=0 scan=81"},
+    {"IC", "ch=0 scan=82"},       {"DC", "ch=0 scan=83"},      {"C-Left", "ch=0 scan=115"},
     {"C-Right", "ch=0 scan=116"}, {"C-Home", "ch=0 scan=119"}, {"C-End", "ch=0 scan=117"},
-    {"ä", "ch=132 scan=0"},     {"ö", "ch=148 scan=0"},     {"ü", "ch=129 scan=0"},
-    {"Ä", "ch=142 scan=0"},     {"Ö", "ch=153 scan=0"},     {"Ü", "ch=154 scan=0"},
-    {"ß", "ch=225 scan=0"},     {"M-c", "ch=0 scan=46"},    {"M-C", "ch=0 scan=46"},
-    {"Enter", "ch=13 scan=0"},  {"BSpace", "ch=8 scan=0"},  {"Tab", "ch=9 scan=0"},
-    {"a", "ch=97 scan=0"},      {"Escape", "ch=27 scan=0"}, {"x", "ch=120 scan=0"},
+    {"ä", "ch=132 scan=0"},       {"ö", "ch=148 scan=0"},      {"ü", "ch=129 scan=0"},
+    {"Ä", "ch=142 scan=0"},       {"Ö", "ch=153 scan=0"},      {"Ü", "ch=154 scan=0"},
+    {"ß", "ch=225 scan=0"},       {"M-c", "ch=0 scan=46"},     {"M-C", "ch=0 scan=46"},
+    {"Enter", "ch=13 scan=0"},    {"BSpace", "ch=8 scan=0"},   {"Tab", "ch=9 scan=0"},
+    {"a", "ch=97 scan=0"},        {"Escape", "ch=27 scan=0"},  {"x", "ch=120 scan=0"},
 };
 
 class TermcheckIn : public Termcheck, public ::testing::WithParamInterface<const char*> {};
@@ -123,7 +126,8 @@ TEST_P(TermcheckIn, PatternKeysAndTheTerminalPutBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, TermcheckIn, ::testing::Values("tmux-256color", "xterm-256color", "screen"),
+INSTANTIATE_TEST_SUITE_P(Terminals, TermcheckIn,
+                         ::testing::Values("tmux-256color", "xterm-256color", "screen"),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name) c = isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -178,7 +182,8 @@ TEST_F(Termcheck, AScreenClearedAtTheEndStaysClear) {
   launch("xterm-256color", "--clear");
   session_->keys({"Escape", "Escape"});
   endAndCheckRestored();
-  for (const std::string& row : session_->rows()) EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << row;
+  for (const std::string& row : session_->rows())
+    EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << row;
   TmuxSession::Cursor c = session_->cursor();
   EXPECT_EQ(c.x, 0);
   EXPECT_EQ(c.y, 0);
@@ -189,7 +194,8 @@ TEST_F(Termcheck, ASmallTerminalShowsANoticeAndNothingIsLost) {
   session_->resize(60, 20);
   ASSERT_TRUE(TmuxSession::waitFor([&] {
     std::vector<std::string> rows = session_->rows();
-    return !rows.empty() && rows[0].find("Bitte das Terminal auf mindestens 80 x 25 Zeichen") != std::string::npos;
+    return !rows.empty() &&
+           rows[0].find("Bitte das Terminal auf mindestens 80 x 25 Zeichen") != std::string::npos;
   })) << show(session_->rows());
   session_->keys({"F1"});
   // Give the key time to arrive while the terminal is small.

@@ -20,7 +20,8 @@ std::vector<std::string> environment() {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
-    if (v.rfind("LC_ALL=", 0) == 0 || v.rfind("FINOVAR_SCREEN_FD=", 0) == 0 || v.rfind("TMUX=", 0) == 0) continue;
+    if (v.rfind("LC_ALL=", 0) == 0 || v.rfind("FINOVAR_SCREEN_FD=", 0) == 0 || v.rfind("TMUX=", 0) == 0)
+      continue;
     env.push_back(v);
   }
   env.push_back("LC_ALL=C.UTF-8");  // tmux reads and writes UTF-8 only for a UTF-8 client
@@ -125,7 +126,8 @@ VtModel TmuxSession::colours() const {
 }
 
 TmuxSession::Cursor TmuxSession::cursor() const {
-  std::istringstream in(tmux({"display-message", "-p", "-t", "t", "#{cursor_x} #{cursor_y} #{cursor_flag}"}).out);
+  std::istringstream in(
+      tmux({"display-message", "-p", "-t", "t", "#{cursor_x} #{cursor_y} #{cursor_flag}"}).out);
   Cursor c;
   int flag = 0;
   in >> c.x >> c.y >> flag;

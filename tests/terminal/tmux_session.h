@@ -48,7 +48,8 @@ class TmuxSession {
   std::string file(const std::string& name) const;
 
   // Polls until `done` holds (true) or the time is up (false).
-  static bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15));
+  static bool waitFor(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::seconds(15));
   bool waitForRow(int row, const std::string& part) const;
 
  private:

@@ -69,8 +69,9 @@ int main(int argc, char** argv) {
     } else {
       termcheck::showStatus(host.video, "Kind " + opt.child + " läuft ...");
       std::optional<int> status = host.runChild(opt.child);
-      termcheck::showStatus(host.video, status ? "Kind " + opt.child + " beendet, Status " + std::to_string(*status)
-                                               : "Kind " + opt.child + " nicht gestartet");
+      termcheck::showStatus(host.video,
+                            status ? "Kind " + opt.child + " beendet, Status " + std::to_string(*status)
+                                   : "Kind " + opt.child + " nicht gestartet");
     }
   }
   if (opt.clear) {

@@ -14,7 +14,8 @@ std::string padded(std::string text, std::size_t width) {
 
 // A frame of box characters (CP437 codes) around rows top..bottom, columns left..right.
 void frame(VideoMemory& v, Rect r, const char* corners, char horizontal, char vertical, int attr) {
-  v.writeAt(r.top, r.left, std::string(1, corners[0]) + std::string(r.cols() - 2, horizontal) + corners[1], attr);
+  v.writeAt(r.top, r.left, std::string(1, corners[0]) + std::string(r.cols() - 2, horizontal) + corners[1],
+            attr);
   v.writeAt(r.bottom, r.left, std::string(1, corners[2]) + std::string(r.cols() - 2, horizontal) + corners[3],
             attr);
   for (int row = r.top + 1; row < r.bottom; ++row) {
