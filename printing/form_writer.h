@@ -22,10 +22,10 @@ namespace finovar {
 
 // The control codes the suite's forms use.
 namespace printcode {
-inline constexpr std::string_view TenPitch = "\x1b" "P";     // 10 characters per inch
-inline constexpr std::string_view TwelvePitch = "\x1b" "M";  // 12 characters per inch
-inline constexpr std::string_view EmphasisOn = "\x1b" "E";
-inline constexpr std::string_view EmphasisOff = "\x1b" "F";
+inline constexpr std::string_view TenPitch = "\033P";     // 10 characters per inch
+inline constexpr std::string_view TwelvePitch = "\033M";  // 12 characters per inch
+inline constexpr std::string_view EmphasisOn = "\033E";
+inline constexpr std::string_view EmphasisOff = "\033F";
 inline constexpr std::string_view CondensedOn = "\x0f";   // SI
 inline constexpr std::string_view CondensedOff = "\x12";  // DC2
 }  // namespace printcode

@@ -20,7 +20,7 @@ TEST(FormWriter, PlacesTextByColumnAndCodesTakeNoColumn) {
   w.line(3).code(printcode::CondensedOn).at(2, "x").code(printcode::CondensedOff).at(4, "y");
   w.pad();
   EXPECT_EQ(w.bytes(),
-            "\x1bP\x1b" "E  ab  cd\r\n"
+            "\033P\033E  ab  cd\r\n"
             "\r\n"
             "\x0f x\x12 y\r\n");
 }
@@ -28,7 +28,7 @@ TEST(FormWriter, PlacesTextByColumnAndCodesTakeNoColumn) {
 TEST(FormWriter, BlanksWrittenAsTextCountAsColumns) {
   FormWriter w;
   w.at(1, "   ").code(printcode::EmphasisOn).at(4, "Name");
-  EXPECT_EQ(w.bytes(), "   \x1b" "EName");
+  EXPECT_EQ(w.bytes(), "   \033EName");
   EXPECT_EQ(w.nextColumn(), 8);
 }
 
@@ -44,7 +44,7 @@ TEST(FormWriter, PadsToTheFormLengthAndTrailingCodesHaveNoLineEnd) {
   w.pad().code(printcode::EmphasisOff);
   const std::string& b = w.bytes();
   EXPECT_EQ(countLines(b), 24);
-  EXPECT_EQ(b.substr(b.size() - 4), "\r\n\x1b" "F");
+  EXPECT_EQ(b.substr(b.size() - 4), "\r\n\033F");
   std::string emptyLines;
   for (int i = 0; i < 13; ++i) emptyLines += "\r\n";
   EXPECT_EQ(b.substr(0, emptyLines.size()), emptyLines);

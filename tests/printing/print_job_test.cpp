@@ -34,7 +34,9 @@ class PrintJobTest : public ::testing::Test {
 
   PrintJob job() { return PrintJob(host, engine, eb, {cp437("* Drucker aus ▌"), cp437("* Kein Papier ▌")}); }
   // The message row as the engine writes it: a blank, then the text.
-  std::string messageLine(std::size_t length) const { return t.terminal.text(24, 12, static_cast<int>(length)); }
+  std::string messageLine(std::size_t length) const {
+    return t.terminal.text(24, 12, static_cast<int>(length));
+  }
   bool messageShown(const std::string& utf8) const {
     for (const auto& screen : t.terminal.history())
       if (utf8FromCp437(screen.text(24, 11, 69)).find(utf8) != std::string::npos) return true;
@@ -46,7 +48,8 @@ class PrintJobTest : public ::testing::Test {
   Host host;
   Engine engine;
   EntryBlock eb;
-  const std::vector<std::string> forms = {"form 1\r\n", "form 2\r\n", "form 3\r\n", "form 4\r\n", "form 5\r\n"};
+  const std::vector<std::string> forms = {"form 1\r\n", "form 2\r\n", "form 3\r\n", "form 4\r\n",
+                                          "form 5\r\n"};
 };
 
 TEST_F(PrintJobTest, AFaultInTheThirdFormReprintsOnlyTheThirdAndGoesOn) {
@@ -85,7 +88,7 @@ TEST_F(PrintJobTest, AnotherErrorEndsTheFormWithEmphasisOffAndIsTold) {
   EXPECT_FALSE(out.completed());
   EXPECT_EQ(out.failure.fault, PrinterFault::Other);
   EXPECT_EQ(out.formsPrinted, 1);
-  EXPECT_EQ(printer.bytes, "form 1\r\n\x1b" "F");  // the closing is not sent a second time
+  EXPECT_EQ(printer.bytes, "form 1\r\n\033F");  // the closing is not sent a second time
   EXPECT_EQ(printer.finishes, 1);
   EXPECT_EQ(messageLine(25), "* Druckfehler: Testfehler");
 }
@@ -95,7 +98,7 @@ TEST_F(PrintJobTest, TheClosingBytesGoOutAfterTheLastFormAlsoAfterAFault) {
   EXPECT_TRUE(j.print(forms[0]));
   printer.failNext(PrinterFault::DeviceFault);
   EXPECT_TRUE(j.finish(printcode::EmphasisOff).completed());
-  EXPECT_EQ(printer.bytes, "form 1\r\n\x1b" "F");
+  EXPECT_EQ(printer.bytes, "form 1\r\n\033F");
 }
 
 TEST_F(PrintJobTest, AFailedEndOfJobIsNotReportedAsPrinted) {
