@@ -1,0 +1,107 @@
+#include "bank/transfer_record.h"
+
+namespace finovar {
+
+namespace {
+
+using T = TransferRecord;
+
+std::string firstOf(const std::string& text, std::size_t n) { return text.substr(0, n); }
+
+}  // namespace
+
+// The first 14 fields (240 bytes) are the same in both editions.
+const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
+  static const RecordLayout<TransferRecord> extended = {
+      {"SenderName", 26, &T::senderName},
+      {"SenderStreet", 20, &T::senderStreet},
+      {"SenderPostCode", 4, &T::senderPostCode},
+      {"SenderCity", 20, &T::senderCity},
+      {"SenderBankName", 20, &T::senderBankName},
+      {"SenderBankPlace", 20, &T::senderBankPlace},
+      {"SenderAccountNo", 12, &T::senderAccountNo},
+      {"SenderBankCode", 10, &T::senderBankCode},
+      {"PayeeName", 26, &T::payeeName},
+      {"PayeeCity", 20, &T::payeeCity},
+      {"PayeeBankCode", 12, &T::payeeBankCode},
+      {"PayeeAccountNo", 10, &T::payeeAccountNo},
+      {"PayeeBankName", 20, &T::payeeBankName},
+      {"PayeeBankPlace", 20, &T::payeeBankPlace},
+      {"DocumentNo1", 15, &T::documentNo1},
+      {"DocumentExtra1", 10, &T::documentExtra1},
+      {"DocumentNo2", 15, &T::documentNo2},
+      {"DocumentExtra2", 10, &T::documentExtra2},
+      {"DocumentNo3", 15, &T::documentNo3},
+      {"DocumentExtra3", 10, &T::documentExtra3},
+      {"TransferDate", 10, &T::transferDate},
+      {"Amount", 10, &T::amount},
+      {"Remark", 26, &T::remark},
+      {"PayeeAgreement", 22, &T::payeeAgreement},
+      {"PrintOwnAccount", 4, &T::printOwnAccount},
+      {"filler", 3, Filler{}},
+  };
+  static const RecordLayout<TransferRecord> standard = {
+      {"SenderName", 26, &T::senderName},
+      {"SenderStreet", 20, &T::senderStreet},
+      {"SenderPostCode", 4, &T::senderPostCode},
+      {"SenderCity", 20, &T::senderCity},
+      {"SenderBankName", 20, &T::senderBankName},
+      {"SenderBankPlace", 20, &T::senderBankPlace},
+      {"SenderAccountNo", 12, &T::senderAccountNo},
+      {"SenderBankCode", 10, &T::senderBankCode},
+      {"PayeeName", 26, &T::payeeName},
+      {"PayeeCity", 20, &T::payeeCity},
+      {"PayeeBankCode", 12, &T::payeeBankCode},
+      {"PayeeAccountNo", 10, &T::payeeAccountNo},
+      {"PayeeBankName", 20, &T::payeeBankName},
+      {"PayeeBankPlace", 20, &T::payeeBankPlace},
+      {"TextLine1", 40, &T::textLine1},
+      {"TextLine2", 40, &T::textLine2},
+      {"TransferDate", 10, &T::transferDate},
+      {"Amount", 10, &T::amount},
+      {"spare", 26, Filler{}},
+      {"PayeeAgreement", 22, &T::payeeAgreement},
+      {"PrintOwnAccount", 4, &T::printOwnAccount},
+      {"filler", 20, Filler{}},
+  };
+  return edition == Edition::Extended ? extended : standard;
+}
+
+std::string transferFileName(Edition edition, std::string_view dataYear) {
+  return transferFilePrefix(edition) + std::string(dataYear);
+}
+
+TransferRecord makeTransferRecord(const UserAccount& sender, const PayeeAccount& payee,
+                                  const TransferEntry& entry) {
+  TransferRecord r;
+  r.senderName = sender.name;
+  r.senderStreet = firstOf(sender.street, 20);
+  r.senderPostCode = sender.postCode;
+  r.senderCity = firstOf(sender.city, 20);
+  r.senderBankName = firstOf(sender.bankName, 17);
+  r.senderBankPlace = firstOf(sender.city, 15);
+  r.senderAccountNo = sender.accountNo;
+  r.senderBankCode = sender.bankCode;
+  r.payeeName = payee.name;
+  r.payeeCity = payee.city;
+  r.payeeBankCode = payee.bankCode;
+  r.payeeAccountNo = payee.accountNo;
+  r.payeeBankName = payee.bankName;
+  r.payeeBankPlace = payee.bankPlace;
+  r.documentNo1 = entry.documentNo1;
+  r.documentExtra1 = entry.documentExtra1;
+  r.documentNo2 = entry.documentNo2;
+  r.documentExtra2 = entry.documentExtra2;
+  r.documentNo3 = entry.documentNo3;
+  r.documentExtra3 = entry.documentExtra3;
+  r.textLine1 = entry.textLine1;
+  r.textLine2 = entry.textLine2;
+  r.transferDate = entry.transferDate;
+  r.amount = entry.amount;
+  r.remark = entry.remark;
+  r.payeeAgreement = firstOf(payee.agreement, 22);
+  r.printOwnAccount = sender.printOwnAccount;
+  return r;
+}
+
+}  // namespace finovar
