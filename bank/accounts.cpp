@@ -41,18 +41,22 @@ const RecordLayout<PayeeAccount>& payeeAccountLayout() {
   return layout;
 }
 
+// The searches compare the key field in the raw record and decode only the
+// record they end on, so that a search over a large register costs little
+// more than reading the file.
 Found<UserAccount> findUserAccount(RecordFile& file, double accountNo) {
+  static const int offset = userAccountLayout().offsetOf("AccountNo");
   Found<UserAccount> found;
   const long long count = file.count();
   std::string bytes;
   for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
-    found.record = userAccountLayout().decode(bytes);
     found.readAny = true;
-    if (textValue(found.record.accountNo) == accountNo) {
+    if (textValue(std::string_view(bytes).substr(offset, 10)) == accountNo) {
       found.number = n;
       break;
     }
   }
+  if (found.readAny) found.record = userAccountLayout().decode(bytes);
   return found;
 }
 
@@ -63,13 +67,13 @@ Found<PayeeAccount> findPayee(RecordFile& file, std::string_view key, std::size_
   const long long count = file.count();
   std::string bytes;
   for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
-    found.record = payeeAccountLayout().decode(bytes);
     found.readAny = true;
-    if (found.record.name.compare(0, length, wanted) == 0) {
+    if (bytes.compare(0, length, wanted) == 0) {
       found.number = n;
       break;
     }
   }
+  if (found.readAny) found.record = payeeAccountLayout().decode(bytes);
   return found;
 }
 

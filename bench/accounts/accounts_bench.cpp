@@ -1,0 +1,158 @@
+// The payee register at scale: a lookup that finds the last of 1,000,000
+// payees and one that finds none, each against reading the same 180 MB
+// file straight through in the same run (goal: within 1.5 times); and the
+// listing's cost per line at 1,000 and at 1,000,000 payees (goal: the same
+// per line, so nothing is read again from record 1).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bank/accounts.h"
+#include "bank/bank_program.h"
+#include "platform/host.h"
+
+namespace finovar {
+namespace {
+
+constexpr long long kLarge = 1000000;
+
+// A data directory holding a Konto.dat of `count` payees, made once.
+class Register {
+ public:
+  explicit Register(long long count) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-accounts-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    int fd = ::open((dir_ / kPayeeAccountFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string block;
+    for (long long n = 1; n <= count; ++n) {
+      PayeeAccount a;
+      a.name = "Empf" + std::to_string(n);
+      a.street = "Weg " + std::to_string(n % 100);
+      a.city = "Bonn";
+      a.accountNo = std::to_string(n);
+      block += payeeAccountLayout().encode(a);
+      if (block.size() >= (1 << 20) || n == count) {
+        if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) std::abort();
+        block.clear();
+      }
+    }
+    ::close(fd);
+  }
+  ~Register() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path file() const { return dir_ / kPayeeAccountFile; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+Register& registerOf(long long count) {
+  static std::map<long long, std::unique_ptr<Register>> made;
+  auto& r = made[count];
+  if (!r) r = std::make_unique<Register>(count);
+  return *r;
+}
+
+void Lookup(benchmark::State& state, const std::string& key) {
+  Register& reg = registerOf(kLarge);
+  for (auto _ : state) {
+    RecordStore store(reg.dir());
+    auto file = store.open(kPayeeAccountFile, payeeAccountLayout().length());
+    benchmark::DoNotOptimize(findPayee(*file, key, 11).number);
+  }
+  state.SetBytesProcessed(state.iterations() * kLarge * 180);
+}
+
+void LookupFindsTheLast(benchmark::State& state) { Lookup(state, "Empf" + std::to_string(kLarge)); }
+void LookupFindsNone(benchmark::State& state) { Lookup(state, "Niemand"); }
+
+void ReadStraightThrough(benchmark::State& state) {
+  Register& reg = registerOf(kLarge);
+  std::vector<char> block(64 * 1024);
+  for (auto _ : state) {
+    int fd = ::open(reg.file().c_str(), O_RDONLY | O_CLOEXEC);
+    long long total = 0;
+    for (ssize_t n; (n = ::read(fd, block.data(), block.size())) > 0;) total += n;
+    ::close(fd);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(state.iterations() * kLarge * 180);
+}
+
+// The whole payee listing of the display function, a key for every line.
+void ListingPerLine(benchmark::State& state) {
+  const long long count = state.range(0);
+  Register& reg = registerOf(count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TestHost t(reg.dir());
+    // "L" from the choice, a key per line, the closing key, then ESC ends.
+    t.terminal.type("{Down}{Down}{Down}{Down}{Down}{Enter}l");
+    for (long long n = 0; n < count; ++n) t.terminal.press(Key::character(' '));
+    t.terminal.type("x{Esc}{Esc}{Enter}");
+    state.ResumeTiming();
+    try {
+      runBankProgram(t.host(), Edition::Standard);
+    } catch (const KeyScriptEnded&) {
+    }
+  }
+  state.counters["per_line_ns"] =
+      benchmark::Counter(static_cast<double>(count) * state.iterations(), benchmark::Counter::kIsRate |
+                                                                              benchmark::Counter::kInvert);
+}
+
+BENCHMARK(LookupFindsTheLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupFindsNone)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadStraightThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListingPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Prints the ratios the goals are stated in.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs)
+      if (r.counters.count("per_line_ns")) perLine_[r.benchmark_name()] = r.counters.at("per_line_ns") * 1e9;
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double plain = times_["ReadStraightThrough"];
+    if (plain > 0) {
+      std::printf("lookup finding the last / plain read: %.2f (goal <= 1.5)\n", times_["LookupFindsTheLast"] / plain);
+      std::printf("lookup finding none / plain read:     %.2f (goal <= 1.5)\n", times_["LookupFindsNone"] / plain);
+    }
+    const double small = perLine_["ListingPerLine/1000/iterations:1"];
+    const double large = perLine_["ListingPerLine/1000000/iterations:1"];
+    if (small > 0 && large > 0)
+      std::printf("listing per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n", small,
+                  large, large / small);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  std::map<std::string, double> perLine_;
+};
+
+}  // namespace
+}  // namespace finovar
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  finovar::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
