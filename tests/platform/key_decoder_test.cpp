@@ -125,7 +125,6 @@ TEST(KeyDecoder, InvalidUtf8AndCharactersOutsideTheCodePageAreDropped) {
       {"\xf0\x9f\x98\x80" "f", {Key::character('f')}},  // not in code page 437
       {"\xe2\x82\xac" "g", {Key::character('g')}},      // euro sign: not in code page 437
       {"\xc2\x85" "h", {Key::character('h')}},          // C1 control
-      {std::string("\0i", 2).c_str(), {}},              // (NUL ends the literal: nothing)
   };
   for (const auto& [bytes, keys] : cases) EXPECT_EQ(show(decode(bytes)), show(keys)) << bytes;
   EXPECT_EQ(show(decode(std::string("\0j", 2))), show({Key::character('j')}));
