@@ -3,6 +3,8 @@
 // next without a clear, and the terminal put back at the end.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "tests/terminal/tmux_session.h"
 
 namespace finovar::test {
@@ -10,10 +12,10 @@ namespace {
 
 const std::string kTermcheck = std::string(FINOVAR_BIN_DIR) + "/termcheck";
 
-// The shell command: terminal modes before and after, the exit status.
+// The shell command: terminal modes before and after, the process id and the exit status.
 std::string script(const std::string& term, const std::string& args = "") {
-  return "stty -g > before; env TERM=" + term + " " + kTermcheck + " " + args +
-         "; echo $? > rc; stty -g > after";
+  return "stty -g > before; sh -c 'echo $$ > pid; exec env TERM=" + term + " " + kTermcheck + " " + args +
+         "'; echo $? > rc; stty -g > after";
 }
 
 std::size_t count(const std::string& s, const std::string& part) {
@@ -46,10 +48,12 @@ class Termcheck : public ::testing::Test {
         << name << ": want " << want << "\n"
         << show(session_->rows());
   }
-  void endAndCheckRestored() {
+  void endAndCheckRestored(bool normalEnd = true) {
     ASSERT_TRUE(TmuxSession::waitFor([&] { return !session_->file("after").empty(); }))
         << show(session_->rows());
-    EXPECT_EQ(session_->file("rc"), "0\n");
+    if (normalEnd) {
+      EXPECT_EQ(session_->file("rc"), "0\n");
+    }
     EXPECT_EQ(session_->file("before"), session_->file("after"));
     EXPECT_TRUE(session_->cursor().visible);
   }
@@ -187,6 +191,21 @@ TEST_F(Termcheck, AScreenClearedAtTheEndStaysClear) {
   TmuxSession::Cursor c = session_->cursor();
   EXPECT_EQ(c.x, 0);
   EXPECT_EQ(c.y, 0);
+}
+
+TEST_F(Termcheck, AnEndSignalEndsTheProgramAndPutsTheTerminalBack) {
+  launch("tmux-256color");
+  press("F1", 1, "ch=0 scan=59");
+  ASSERT_EQ(kill(std::stoi(session_->file("pid")), SIGTERM), 0);
+  endAndCheckRestored();
+  EXPECT_EQ(session_->rows()[18], "Taste 1: ch=0 scan=59");  // the last screen stays
+}
+
+TEST_F(Termcheck, ACrashStillPutsTheTerminalBack) {
+  launch("xterm-256color");
+  ASSERT_EQ(kill(std::stoi(session_->file("pid")), SIGSEGV), 0);
+  endAndCheckRestored(false);
+  EXPECT_NE(session_->file("rc"), "0\n");
 }
 
 TEST_F(Termcheck, ASmallTerminalShowsANoticeAndNothingIsLost) {

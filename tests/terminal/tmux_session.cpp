@@ -78,8 +78,12 @@ TmuxSession::TmuxSession(const std::string& shellCommand, int cols, int rows) {
   dir_ = std::filesystem::temp_directory_path() / ("finovar-terminal-" + id);
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
-  const std::string script = "cd " + quoted(dir_.string()) + " && while [ ! -e go ]; do sleep 0.02; done; " +
-                             shellCommand + "; exec sleep 600";
+  // Should the test die before it ends the session, the session ends by itself: the wait for
+  // start() and the closing sleep are bounded, and a watchdog ends what still runs after two minutes.
+  const std::string script = "cd " + quoted(dir_.string()) +
+                             " || exit 1; (sleep 120; kill -TERM $$) >/dev/null 2>&1 & "
+                             "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done; " +
+                             shellCommand + "; exec sleep 30";
   tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(cols), "-y", std::to_string(rows), "sh", "-c",
         script});
   tmux({"set-option", "-s", "escape-time", "0"});
