@@ -103,6 +103,11 @@ TtyTerminal::TtyTerminal(TtyOptions options)
         // the child of the program that handed the screen over and waits.
         parentWaits_ = h->writer == getpid() ? h->parentWaits : true;
         if (h->terminalShows) renderer_.assume(h->screen);
+        // Taken: a waiting parent learns that another program has had the terminal.
+        h->writer = getpid();
+        h->childEnded = false;
+        h->parentWaits = parentWaits_;
+        channel_->write(*h);
       }
     } else {
       channel_ = ScreenHandOver::create();
@@ -275,7 +280,11 @@ void TtyTerminal::resume(VideoMemory& video) {
   guard_->enterRaw();  // a child may have left other modes
   sizeKnown_ = false;
   std::optional<HandOver> h = channel_ ? channel_->read() : std::nullopt;
-  if (h && h->childEnded && h->writer != getpid()) {
+  if (h && h->writer == getpid() && !h->childEnded) {
+    // No other program took the terminal (the start failed): it shows what it showed.
+    return;
+  }
+  if (h && h->childEnded) {
     copyScreen(h->screen, video);
     last_ = video;
     presented_ = true;
@@ -284,8 +293,8 @@ void TtyTerminal::resume(VideoMemory& video) {
     else
       renderer_.forget();
   } else {
-    // Nobody wrote back (the start failed, or the child ended abnormally):
-    // what the terminal shows is unknown.
+    // The child ended without handing the screen back (it crashed): what the
+    // terminal shows is unknown.
     renderer_.forget();
   }
   noticeShown_ = false;

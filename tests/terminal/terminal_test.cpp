@@ -160,6 +160,15 @@ TEST_F(Termcheck, StartedInPlaceTheNextProgramDrawsOverTheScreenLeft) {
   EXPECT_EQ(count(session_->log(), "\x1b[2J"), 1u);
 }
 
+TEST_F(Termcheck, AStartThatFailsLeavesTheScreenAsItWas) {
+  launch("tmux-256color", "--exec keinprogramm");
+  session_->keys({"Escape", "Escape"});
+  ASSERT_TRUE(session_->waitForRow(21, "Start von keinprogramm fehlgeschlagen")) << show(session_->rows());
+  EXPECT_EQ(count(session_->log(), "\x1b[2J"), 1u);
+  session_->keys({"Escape", "Escape"});
+  endAndCheckRestored();
+}
+
 TEST_F(Termcheck, AChildGetsTheScreenAndGivesBackWhatItLeft) {
   launch("tmux-256color", "--child termcheck");
   session_->keys({"Escape", "Escape"});
