@@ -107,21 +107,8 @@ bool changeTransfer(BankProgram& p, RecordFile& file, long long n) {
   if (askTransferFields(p, transferChangeFields(p.edition), entry, false, &changed) == SequenceEnd::BackFromFirst)
     return false;
   p.transferValues = entry;
-  const TransferRecord updated = [&] {
-    TransferRecord u = r;
-    u.documentNo1 = entry.documentNo1;
-    u.documentExtra1 = entry.documentExtra1;
-    u.documentNo2 = entry.documentNo2;
-    u.documentExtra2 = entry.documentExtra2;
-    u.documentNo3 = entry.documentNo3;
-    u.documentExtra3 = entry.documentExtra3;
-    u.textLine1 = entry.textLine1;
-    u.textLine2 = entry.textLine2;
-    u.transferDate = entry.transferDate;
-    u.amount = entry.amount;
-    u.remark = entry.remark;
-    return u;
-  }();
+  TransferRecord updated = r;
+  applyEntry(updated, entry);
   if (bytes.size() < static_cast<std::size_t>(transferRecordLength(p.edition)))
     bytes.resize(transferRecordLength(p.edition), ' ');
   for (const char* name : changed) transferLayout(p.edition).encodeField(bytes, name, updated);

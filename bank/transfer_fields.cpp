@@ -111,20 +111,4 @@ SequenceEnd askTransferFields(BankProgram& p, std::span<const TransferField> fie
   return askSequence(p, steps, values, hooks);
 }
 
-TransferEntry entryOf(const TransferRecord& r) {
-  TransferEntry e;
-  e.documentNo1 = r.documentNo1;
-  e.documentExtra1 = r.documentExtra1;
-  e.documentNo2 = r.documentNo2;
-  e.documentExtra2 = r.documentExtra2;
-  e.documentNo3 = r.documentNo3;
-  e.documentExtra3 = r.documentExtra3;
-  e.textLine1 = r.textLine1;
-  e.textLine2 = r.textLine2;
-  e.transferDate = r.transferDate;
-  e.amount = r.amount;
-  e.remark = r.remark;
-  return e;
-}
-
 }  // namespace finovar

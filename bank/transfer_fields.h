@@ -26,7 +26,5 @@ std::span<const TransferField> transferChangeFields(Edition edition);
 SequenceEnd askTransferFields(BankProgram& p, std::span<const TransferField> fields, TransferEntry& entry,
                               bool checkYear, std::vector<const char*>* changed = nullptr);
 
-// The entered fields of a stored record.
-TransferEntry entryOf(const TransferRecord& r);
 
 }  // namespace finovar

@@ -88,20 +88,29 @@ TransferRecord makeTransferRecord(const UserAccount& sender, const PayeeAccount&
   r.payeeAccountNo = payee.accountNo;
   r.payeeBankName = payee.bankName;
   r.payeeBankPlace = payee.bankPlace;
-  r.documentNo1 = entry.documentNo1;
-  r.documentExtra1 = entry.documentExtra1;
-  r.documentNo2 = entry.documentNo2;
-  r.documentExtra2 = entry.documentExtra2;
-  r.documentNo3 = entry.documentNo3;
-  r.documentExtra3 = entry.documentExtra3;
-  r.textLine1 = entry.textLine1;
-  r.textLine2 = entry.textLine2;
-  r.transferDate = entry.transferDate;
-  r.amount = entry.amount;
-  r.remark = entry.remark;
+  applyEntry(r, entry);
   r.payeeAgreement = firstOf(payee.agreement, 22);
   r.printOwnAccount = sender.printOwnAccount;
   return r;
+}
+
+// The members a transfer's entry and its record have in common.
+#define FINOVAR_TRANSFER_ENTRY_MEMBERS(X)                                                           \
+  X(documentNo1) X(documentExtra1) X(documentNo2) X(documentExtra2) X(documentNo3) X(documentExtra3) \
+  X(textLine1) X(textLine2) X(transferDate) X(amount) X(remark)
+
+TransferEntry entryOf(const TransferRecord& r) {
+  TransferEntry e;
+#define FINOVAR_COPY(m) e.m = r.m;
+  FINOVAR_TRANSFER_ENTRY_MEMBERS(FINOVAR_COPY)
+#undef FINOVAR_COPY
+  return e;
+}
+
+void applyEntry(TransferRecord& r, const TransferEntry& e) {
+#define FINOVAR_COPY(m) r.m = e.m;
+  FINOVAR_TRANSFER_ENTRY_MEMBERS(FINOVAR_COPY)
+#undef FINOVAR_COPY
 }
 
 }  // namespace finovar

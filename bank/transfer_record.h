@@ -51,6 +51,10 @@ std::string transferFileName(Edition edition, std::string_view dataYear);
 TransferRecord makeTransferRecord(const UserAccount& sender, const PayeeAccount& payee,
                                   const TransferEntry& entry);
 
+// The entered fields of a stored record, and back into it.
+TransferEntry entryOf(const TransferRecord& r);
+void applyEntry(TransferRecord& r, const TransferEntry& e);
+
 // Whether the form carries the holder's own account ("J" in the flag).
 inline bool printsOwnAccount(std::string_view flag) { return !flag.empty() && flag.front() == 'J'; }
 
