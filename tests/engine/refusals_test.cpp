@@ -51,6 +51,29 @@ TEST(Refusals, ShownAsErrorsWhileTheFieldStaysOpen) {
   }
 }
 
+TEST(Refusals, NameCharacterClass) {
+  // Typed one at a time into a one-position field limited to "!".."\\":
+  // the character taken, or nothing when refused.
+  struct Case {
+    const char* typed;
+    const char* taken;
+  } cases[] = {{"A", "A"}, {"a", "A"}, {"z", "Z"}, {"0", "0"}, {"!", "!"}, {"?", "?"}, {"\\", "\\"},
+               {"_", "_"}, {" ", " "}, {"{{", "["}, {"|", "\\"}, {"+", ""},  {",", ""},  {";", ""},
+               {"<", ""},  {"=", ""},  {">", ""},  {"]", ""},   {"}", ""},  {"~", ""},  {"Ä", ""}};
+  for (const Case& c : cases) {
+    Rig rig;
+    // Options 5: "?" is an ordinary character except at the first position,
+    // so it reaches the check only here through the take-over key.
+    const bool returned = std::string(c.typed) == "?"
+                              ? rig.call("0010050100075", "?", "{Right}", {.low = "!", .high = "\\"})
+                              : rig.call("001005010007", "", c.typed, {.low = "!", .high = "\\"});
+    EXPECT_EQ(returned, *c.taken != 0) << c.typed;
+    if (returned) {
+      EXPECT_EQ(rig.content(), c.taken) << c.typed;
+    }
+  }
+}
+
 TEST(Refusals, TheNameCharacterTextHoldsAStarAndRumbles) {
   Rig rig;
   EXPECT_FALSE(rig.call("001005050007", "", "+", {.low = "!", .high = "\\"}));
