@@ -15,11 +15,11 @@
 namespace finovar {
 
 struct HandOver {
-  VideoMemory screen;          // cells and cursor
-  bool terminalShows = false;  // the terminal shows exactly `screen`
-  bool childEnded = false;     // written back by a child program at its end
-  bool parentWaits = false;    // the writer runs as the child of a waiting program
-  int writer = 0;              // process id of the writer
+  VideoMemory screen;            // cells and cursor
+  bool terminalShows = false;    // the terminal shows exactly `screen`
+  bool childEnded = false;       // written back by a child program at its end
+  bool parentWaits = false;      // the writer runs as the child of a waiting program
+  int writer = 0;                // process id of the writer
   std::optional<termios> modes;  // the terminal's modes before the first program
 };
 

@@ -52,10 +52,10 @@ class ScreenRenderer {
   bool cursorShape_;
   VideoMemory shown_;
   bool known_ = false;
-  int attr_ = -1;           // attribute of the terminal's SGR state, -1 unknown
-  int row_ = 0, col_ = 0;   // the terminal's cursor, 0 when unknown
-  int visible_ = -1;        // the terminal's cursor shown (1), hidden (0), unknown (-1)
-  int shape_ = -1;          // underline (0), block (1), unknown (-1)
+  int attr_ = -1;          // attribute of the terminal's SGR state, -1 unknown
+  int row_ = 0, col_ = 0;  // the terminal's cursor, 0 when unknown
+  int visible_ = -1;       // the terminal's cursor shown (1), hidden (0), unknown (-1)
+  int shape_ = -1;         // underline (0), block (1), unknown (-1)
 };
 
 }  // namespace finovar

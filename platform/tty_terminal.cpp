@@ -73,8 +73,7 @@ std::vector<std::string> wrap(const std::string& text, int width) {
 
 }  // namespace
 
-TtyTerminal::TtyTerminal(TtyOptions options)
-    : renderer_(ColourMode::Sixteen, false), decoder_({}) {
+TtyTerminal::TtyTerminal(TtyOptions options) : renderer_(ColourMode::Sixteen, false), decoder_({}) {
   in_ = options.inFd;
   if (in_ < 0) {
     if (isatty(STDIN_FILENO)) {
