@@ -51,7 +51,7 @@ run: build
 	echo "Built, but no program of the suite can be started yet."
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x $$b ] && $$b; done
+	@for b in $(BUILD)/bench/*; do if [ -f $$b ] && [ -x $$b ]; then $$b; fi; done
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
