@@ -132,7 +132,8 @@ Next enterRoutine(EntryCall& c) {
       c.typed = "0";
     }
   }
-  if (c.typed.size() < static_cast<std::size_t>(f.length)) c.typed.resize(static_cast<std::size_t>(f.length), ' ');
+  if (c.typed.size() < static_cast<std::size_t>(f.length))
+    c.typed.resize(static_cast<std::size_t>(f.length), ' ');
   return Next::Complete;
 }
 

@@ -91,8 +91,8 @@ Verdict completeField(EntryCall& c) {
 
   if ((b.minValue != 0 || b.maxValue != 0) && b.exitCode != 2 &&
       (b.valueDouble < b.minValue || b.valueDouble > b.maxValue)) {
-    const std::string text =
-        b.messagePrefix + "minimal" + numberText(b.minValue) + " bis maximal" + numberText(b.maxValue) + " erlaubt";
+    const std::string text = b.messagePrefix + "minimal" + numberText(b.minValue) + " bis maximal" +
+                             numberText(b.maxValue) + " erlaubt";
     if (b.exitCode == 3) {
       b.message = text;
     } else {

@@ -250,14 +250,29 @@ Next functionKeyStep(EntryCall& c, std::uint8_t k) {
   b.exitCode = 0;
   if (c.field.leaveKeys < 2) return Next::Stay;
   switch (k) {
-    case scan::F2: b.exitCode = 6; break;
-    case scan::F10: b.exitCode = 4; break;
-    case scan::F9: b.exitCode = 9; break;
-    case scan::F4: b.exitCode = 10; break;
-    case scan::F5: b.exitCode = 7; break;
-    case scan::F6: b.exitCode = 8; break;
-    case scan::F7: c.host.keyboard.softKeys[7] = c.typed; break;
-    default: break;
+    case scan::F2:
+      b.exitCode = 6;
+      break;
+    case scan::F10:
+      b.exitCode = 4;
+      break;
+    case scan::F9:
+      b.exitCode = 9;
+      break;
+    case scan::F4:
+      b.exitCode = 10;
+      break;
+    case scan::F5:
+      b.exitCode = 7;
+      break;
+    case scan::F6:
+      b.exitCode = 8;
+      break;
+    case scan::F7:
+      c.host.keyboard.softKeys[7] = c.typed;
+      break;
+    default:
+      break;
   }
   if (c.field.extraKeys == 0 && b.exitCode > 3) b.exitCode = 0;
   return b.exitCode != 0 ? Next::FunctionKey : Next::Stay;

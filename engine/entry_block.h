@@ -17,17 +17,17 @@ struct EntryBlock {
   // edit colours, 17/18 normal colours, 19 message row, 20 and 21 reset by
   // the engine.
   std::array<float, 22> cells{};
-  std::string keyHelpLine;   // function-key summary of help page 1
-  std::string dupKeyLabel;   // " (F1/↓) "
-  std::string backKeyLabel;  // " (F2/↑) "
-  std::string helpKeyLabel;  // " (F3/?) "
-  std::string message;       // text for the message line; emptied once shown
-  std::string blankFill;     // 79 blanks
-  std::string lineFill;      // 79 × "─"
-  std::string dotFill;       // 79 dots
+  std::string keyHelpLine;     // function-key summary of help page 1
+  std::string dupKeyLabel;     // " (F1/↓) "
+  std::string backKeyLabel;    // " (F2/↑) "
+  std::string helpKeyLabel;    // " (F3/?) "
+  std::string message;         // text for the message line; emptied once shown
+  std::string blankFill;       // 79 blanks
+  std::string lineFill;        // 79 × "─"
+  std::string dotFill;         // 79 dots
   std::string lowChar = "A";   // allowed characters of a type-0 field, from
   std::string highChar = "Z";  // ... to
-  double minValue = 0;  // range of the numeric value; both 0 = no range check
+  double minValue = 0;         // range of the numeric value; both 0 = no range check
   double maxValue = 0;
   std::string messagePrefix;  // "Eingabe "
   std::string waitText;       // "Bitte warten "

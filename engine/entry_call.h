@@ -43,7 +43,7 @@ struct EntryCall {
 // Colours and writes inside the field (clipped to the field and the screen).
 void setNormalColours(EntryCall& c);
 void setEditColours(EntryCall& c);
-void writeField(EntryCall& c, std::string_view text);          // from the field start
+void writeField(EntryCall& c, std::string_view text);  // from the field start
 void writeFieldAt(EntryCall& c, int column, std::string_view text);
 void paintField(EntryCall& c, char fill);
 std::string fitToField(std::string_view text, int length);  // cut or padded with blanks
@@ -67,7 +67,7 @@ Next rangeCharacterCheck(EntryCall& c, char ch);
 Next numberCharacterCheck(EntryCall& c, char ch);
 Next selectionRefusal(EntryCall& c);
 Next enterRoutine(EntryCall& c);
-void refuse(EntryCall& c, const std::string& text);  // framed and shown as an error
+void refuse(EntryCall& c, const std::string& text);                // framed and shown as an error
 std::string numberForm(EntryCall& c, const std::string& content);  // resets the decimals counter
 enum class Verdict { Done, Restart };
 Verdict completeField(EntryCall& c);

@@ -29,9 +29,10 @@ void writeFieldAt(EntryCall& c, int column, std::string_view text) {
   const int first = std::max(column, c.field.column);
   const int end = std::min(column + static_cast<int>(text.size()), c.field.last() + 1);
   if (first >= end) return;
-  c.video().writeAt(c.field.row, first, text.substr(static_cast<std::size_t>(first - column),
-                                                    static_cast<std::size_t>(end - first)),
-                    c.video().attribute());
+  c.video().writeAt(
+      c.field.row, first,
+      text.substr(static_cast<std::size_t>(first - column), static_cast<std::size_t>(end - first)),
+      c.video().attribute());
 }
 
 void writeField(EntryCall& c, std::string_view text) { writeFieldAt(c, c.field.column, text); }

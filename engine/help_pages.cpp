@@ -23,14 +23,22 @@ std::string mid(const std::string& s, std::size_t start1, std::size_t n) {
 std::string keysText(const EntryCall& c) {
   const std::string& line = c.block.keyHelpLine;
   switch (c.field.leaveKeys) {
-    case 1: return kBar + left(line, 20);
-    case 2: return kBar + mid(line, 22, 20);
-    case 3: return kBar + left(line, 41);
-    case 4: return kBar + right(line, 24);
-    case 5: return kBar + left(line, 21) + right(line, 25);
-    case 6: return kBar + right(line, 45);
-    case 7: return kBar + line;
-    default: return kBar + "Keine Funktionstaste erlaubt";
+    case 1:
+      return kBar + left(line, 20);
+    case 2:
+      return kBar + mid(line, 22, 20);
+    case 3:
+      return kBar + left(line, 41);
+    case 4:
+      return kBar + right(line, 24);
+    case 5:
+      return kBar + left(line, 21) + right(line, 25);
+    case 6:
+      return kBar + right(line, 45);
+    case 7:
+      return kBar + line;
+    default:
+      return kBar + "Keine Funktionstaste erlaubt";
   }
 }
 
@@ -79,8 +87,8 @@ void helpRoutine(EntryCall& c) {
           c.helpPage = 7;
           built = false;
         } else {
-          page = kBar + "Von" + numberText(b.cells[6]) + " bis" + numberText(b.cells[5]) + kindText(c) + "erlaubt " +
-                 kBar;
+          page = kBar + "Von" + numberText(b.cells[6]) + " bis" + numberText(b.cells[5]) + kindText(c) +
+                 "erlaubt " + kBar;
         }
         break;
       case 3:
@@ -128,8 +136,8 @@ void speakerSwitchRoutine(EntryCall& c) {
     other = "ein";
   }
   c.host.speaker.tone(80, 1);
-  m.speakerStatus = kBar + "SOUND: " + state + " " + kBar + "(" + '\x1b' + ") = Lautsprecher " + other +
-                    "schalten " + kBar;
+  m.speakerStatus =
+      kBar + "SOUND: " + state + " " + kBar + "(" + '\x1b' + ") = Lautsprecher " + other + "schalten " + kBar;
   showMessage(c.host, c.block, m, m.speakerStatus, MessageStyle::Error);
 }
 

@@ -39,7 +39,8 @@ std::string formatNumber(T value) {
   if (point >= count) {
     fixed = digits + std::string(static_cast<std::size_t>(point - count), '0');
   } else if (point > 0) {
-    fixed = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    fixed = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+            digits.substr(static_cast<std::size_t>(point));
   } else {
     fixed = "." + std::string(static_cast<std::size_t>(-point), '0') + digits;
   }
@@ -90,7 +91,8 @@ T readNumber(std::string_view text) {
     // small to tell from zero) zero.
     std::size_t firstNonZero = span.plain.find_first_not_of("0.");
     std::size_t pointAt = span.plain.find('.');
-    bool large = firstNonZero != std::string::npos && (pointAt == std::string::npos || firstNonZero < pointAt);
+    bool large =
+        firstNonZero != std::string::npos && (pointAt == std::string::npos || firstNonZero < pointAt);
     value = large ? std::numeric_limits<T>::infinity() : T(0);
   }
   return span.negative ? -value : value;

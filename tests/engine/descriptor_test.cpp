@@ -38,9 +38,9 @@ TEST(Descriptor, CutIntoCellsOneToTen) {
 
 TEST(Descriptor, FieldSpecReadsCellsSafely) {
   EntryBlock b;
-  b.cells[2] = 8;     // a field type the engine does not know: a selection field
+  b.cells[2] = 8;      // a field type the engine does not know: a selection field
   b.cells[3] = 80.7f;  // cells are read as whole numbers
-  b.cells[5] = -4;    // a length below 0 is no length
+  b.cells[5] = -4;     // a length below 0 is no length
   b.cells[6] = std::numeric_limits<float>::quiet_NaN();
   b.cells[19] = 1e30f;
   FieldSpec f = fieldSpec(b);

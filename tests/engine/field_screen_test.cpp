@@ -18,12 +18,12 @@ TEST(FieldScreen, DisplayModesAtTheStart) {
     const char* content;
     const char* shown;  // at the first key wait
   } cases[] = {
-      {"011005060007", "abc", "      "},  // blanks
-      {"111005060007", "abc", "......"},  // dots
-      {"211005060007", "abc", "OLDVAL"},  // the mask's old value stays
-      {"311005060007", "abc", "abc   "},  // the content (padded to the field) printed first
+      {"011005060007", "abc", "      "},   // blanks
+      {"111005060007", "abc", "......"},   // dots
+      {"211005060007", "abc", "OLDVAL"},   // the mask's old value stays
+      {"311005060007", "abc", "abc   "},   // the content (padded to the field) printed first
       {"421005060027", "12.5", "......"},  // dots; the content completed behind them
-      {"511005060007", "abc", "      "},  // hidden
+      {"511005060007", "abc", "      "},   // hidden
   };
   for (const Case& c : cases) {
     Rig rig;

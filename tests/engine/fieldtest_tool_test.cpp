@@ -1,6 +1,5 @@
 // The fieldtest tool run as a program, from a key script.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -27,14 +26,17 @@ ToolRun runTool(const std::string& args) {
 }
 
 TEST(FieldtestTool, ReportsEachCallAndTheScreen) {
-  const ToolRun r = runTool("--keys '12{Enter}F7x{Esc}' 221005060027 --min 1 --max 100 -- 213207260107 "
-                    "--content 'Ä\"lt' --message 'Name?' --row 23");
+  const ToolRun r = runTool(
+      "--keys '12{Enter}F7x{Esc}' 221005060027 --min 1 --max 100 -- 213207260107 "
+      "--content 'Ä\"lt' --message 'Name?' --row 23");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("1: exitCode=0 content=\" 12.00\" valueSingle=12 valueDouble=12 message=\"NACHRICHT:\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("1: exitCode=0 content=\" 12.00\" valueSingle=12 valueDouble=12 message=\"NACHRICHT:\"\n"),
+      std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("2: exitCode=3 content=\"Ä\\\"lt\" valueSingle=0 valueDouble=0 message=\"NACHRICHT:\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("2: exitCode=3 content=\"Ä\\\"lt\" valueSingle=0 valueDouble=0 message=\"NACHRICHT:\"\n"),
+      std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find(" 5|          12.00 "), std::string::npos) << r.out;  // the screen after the calls
 }

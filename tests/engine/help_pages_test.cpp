@@ -39,7 +39,7 @@ TEST(HelpPages, EightPressesWithTheLoudspeakerNeverSwitched) {
 TEST(HelpPages, PagesEightAndNineAfterTheLoudspeakerWasSwitched) {
   Rig rig;
   const std::vector<std::string> shown = pagesShown(rig, "{Bksp}??????????");
-  const std::vector<std::string> expected = {kSoundOff, kPage1, kPage2, kPage3, kPage4, kPage5,
+  const std::vector<std::string> expected = {kSoundOff, kPage1, kPage2,    kPage3, kPage4, kPage5,
                                              kPage6,    kPage7, kSoundOff, kPage1, kPage1};
   EXPECT_EQ(shown, expected);
 }
@@ -72,7 +72,8 @@ TEST(HelpPages, WhatTheFieldTakes) {
   } cases[] = {
       {"001005050007", {}, "▌Von 0 bis 5 Zeichen  (A) - (Z) erlaubt ▌"},
       {"1018100100001", {}, "▌Von 0 bis 1 Zeichen     Taste (J) oder (N) erlaubt ▌"},
-      {"231005060027", {.min = -5, .max = 5},
+      {"231005060027",
+       {.min = -5, .max = 5},
        "▌Von 0 bis 6 Zahlen  ▌ (-5 ) - ( 5 ) inkl. Komma + 2 NKSt.+ (-) Zeichen erlaubt ▌"},
       {"221005010007", {}, "▌Von 0 bis 1 Zahl ▌erlaubt ▌"},
       {"261005050007", {}, "▌ ▌"},  // selection: page 7 (no message given) in place of page 2

@@ -41,7 +41,8 @@ TEST(MessageLine, InformationRowColumnByColumn) {
   Rig rig;
   rig.block.exitCode = 42;
   rig.show("Gespeichert");
-  EXPECT_EQ(rig.text(24), "NACHRICHT: Gespeichert ▌F3/? = Hilfetexte zur aktuellen Eingabe▐" + std::string(16, ' '));
+  EXPECT_EQ(rig.text(24),
+            "NACHRICHT: Gespeichert ▌F3/? = Hilfetexte zur aktuellen Eingabe▐" + std::string(16, ' '));
   EXPECT_EQ(rig.host.video.cell(24, 1).attr, makeAttr(0, 7));
   EXPECT_EQ(rig.host.video.cell(24, 10).attr, makeAttr(0, 7));
   for (int col = 11; col <= 79; ++col) EXPECT_EQ(rig.host.video.cell(24, col).attr, makeAttr(15, 1)) << col;
@@ -64,7 +65,7 @@ TEST(MessageLine, StarRumblesOncePerPass) {
     std::size_t tones;
   } cases[] = {
       {letters(80), 0},
-      {"ab*" + letters(77), 62},    // the star is still in the text cut to 67: twice
+      {"ab*" + letters(77), 62},             // the star is still in the text cut to 67: twice
       {letters(70) + "*" + letters(9), 31},  // cut off with the rest: once
       {"*", 31},
   };

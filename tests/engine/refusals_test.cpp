@@ -57,9 +57,9 @@ TEST(Refusals, NameCharacterClass) {
   struct Case {
     const char* typed;
     const char* taken;
-  } cases[] = {{"A", "A"}, {"a", "A"}, {"z", "Z"}, {"0", "0"}, {"!", "!"}, {"?", "?"}, {"\\", "\\"},
+  } cases[] = {{"A", "A"}, {"a", "A"}, {"z", "Z"},  {"0", "0"},  {"!", "!"}, {"?", "?"}, {"\\", "\\"},
                {"_", "_"}, {" ", " "}, {"{{", "["}, {"|", "\\"}, {"+", ""},  {",", ""},  {";", ""},
-               {"<", ""},  {"=", ""},  {">", ""},  {"]", ""},   {"}", ""},  {"~", ""},  {"Ä", ""}};
+               {"<", ""},  {"=", ""},  {">", ""},   {"]", ""},   {"}", ""},  {"~", ""},  {"Ä", ""}};
   for (const Case& c : cases) {
     Rig rig;
     // Options 5: "?" is an ordinary character except at the first position,

@@ -20,7 +20,8 @@ TEST(StartValues, BlockAndSoftKeys) {
   EXPECT_EQ(b.cells[14], 0);
   EXPECT_EQ(b.cells[19], 24);
   EXPECT_EQ(soft, (std::array<std::string, 10>{"@", "^", "?", "?", "", "", "", "F7=STO-> F8=RCL", "", ""}));
-  EXPECT_EQ(utf8FromCp437(b.keyHelpLine), "F1/↓ = Duplizieren /  F2/↑ = Rücksprung  /  ESC = Abschnitt fertig");
+  EXPECT_EQ(utf8FromCp437(b.keyHelpLine),
+            "F1/↓ = Duplizieren /  F2/↑ = Rücksprung  /  ESC = Abschnitt fertig");
   EXPECT_EQ(b.keyHelpLine.size(), 66u);
   EXPECT_EQ(utf8FromCp437(b.dupKeyLabel), " (F1/↓) ");
   EXPECT_EQ(utf8FromCp437(b.backKeyLabel), " (F2/↑) ");

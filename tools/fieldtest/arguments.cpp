@@ -44,7 +44,8 @@ bool readNumber(const std::string& text, double& out) {
 
 bool readPair(const std::string& text, double& a, double& b) {
   const std::size_t comma = text.find(',');
-  return comma != std::string::npos && readNumber(text.substr(0, comma), a) && readNumber(text.substr(comma + 1), b);
+  return comma != std::string::npos && readNumber(text.substr(0, comma), a) &&
+         readNumber(text.substr(comma + 1), b);
 }
 
 }  // namespace

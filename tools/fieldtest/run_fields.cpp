@@ -60,9 +60,9 @@ void runFields(Host& host, const std::vector<FieldRequest>& fields, std::vector<
 }
 
 std::string reportLine(std::size_t number_, const CallResult& r) {
-  return std::to_string(number_) + ": exitCode=" + std::to_string(r.exitCode) + " content=" + quoted(r.content) +
-         " valueSingle=" + number(numberText(r.valueSingle)) + " valueDouble=" + number(numberText(r.valueDouble)) +
-         " message=" + quoted(r.messageLine);
+  return std::to_string(number_) + ": exitCode=" + std::to_string(r.exitCode) +
+         " content=" + quoted(r.content) + " valueSingle=" + number(numberText(r.valueSingle)) +
+         " valueDouble=" + number(numberText(r.valueDouble)) + " message=" + quoted(r.messageLine);
 }
 
 }  // namespace finovar::fieldtest
