@@ -68,7 +68,7 @@ Next rangeCharacterCheck(EntryCall& c, char ch) {
 }
 
 Next numberCharacterCheck(EntryCall& c, char ch) {
-  const FieldSpec& f = c.field;
+  const Field& f = c.field;
   if (ch == ' ') ch = '0';
   if (ch >= '0' && ch <= '9') {
     if (c.decimals == 0) return takeCharacter(c, ch);
@@ -116,7 +116,7 @@ Next selectionRefusal(EntryCall& c) {
 }
 
 Next enterRoutine(EntryCall& c) {
-  const FieldSpec& f = c.field;
+  const Field& f = c.field;
   if (f.type == fieldtype::Selection) {
     c.typed = c.entryValue;
     return Next::Complete;

@@ -69,7 +69,7 @@ std::string numberForm(EntryCall& c, const std::string& content) {
 
 Verdict completeField(EntryCall& c) {
   EntryBlock& b = c.block;
-  const FieldSpec& f = c.field;
+  const Field& f = c.field;
   std::string& content = b.content;
 
   if (b.exitCode == 0) {

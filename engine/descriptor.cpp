@@ -27,8 +27,8 @@ int cellValue(const EntryBlock& block, int cell) {
   return static_cast<int>(v);
 }
 
-FieldSpec fieldSpec(const EntryBlock& block) {
-  FieldSpec f;
+Field describedField(const EntryBlock& block) {
+  Field f;
   f.mode = cellValue(block, 1);
   f.type = cellValue(block, 2);
   if (f.type > fieldtype::Selection || f.type < 0) f.type = fieldtype::Selection;

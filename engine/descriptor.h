@@ -25,7 +25,7 @@ inline constexpr int Blanks = 0, Dots = 1, Keep = 2, Print = 3, CompletedNumber 
 }
 
 // The field of cells 1 to 10.
-struct FieldSpec {
+struct Field {
   int mode = 0;
   int type = 0;  // a type above 6 is a selection field: nothing can be typed
   int column = 1;
@@ -45,6 +45,6 @@ struct FieldSpec {
   bool keepsBounds() const { return options == 2 || options == 7; }
 };
 
-FieldSpec fieldSpec(const EntryBlock& block);
+Field describedField(const EntryBlock& block);
 
 }  // namespace finovar

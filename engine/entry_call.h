@@ -25,7 +25,7 @@ struct EntryCall {
   EntryBlock& block;
   EngineMemory& memory;
 
-  FieldSpec field;
+  Field field;
   std::string entryValue;   // `content` as the field started
   std::string displayCopy;  // the whole field as the user sees it
   std::string typed;        // what has been typed from the field start up to the cursor

@@ -45,7 +45,7 @@ std::string keysText(const EntryCall& c) {
 // What the field takes: characters or numbers, their range, decimals, sign.
 std::string kindText(const EntryCall& c) {
   const EntryBlock& b = c.block;
-  const FieldSpec& f = c.field;
+  const Field& f = c.field;
   std::string t;
   if (f.isNumber()) {
     t = f.length == 1 ? cp437(" Zahl ▌") : cp437(" Zahlen  ▌");

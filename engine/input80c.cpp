@@ -22,8 +22,8 @@ void startField(EntryCall& c) {
   c.helpPage = 0;
   c.homeToggle = false;
   parseDescriptor(b);
-  c.field = fieldSpec(b);
-  const FieldSpec& f = c.field;
+  c.field = describedField(b);
+  const Field& f = c.field;
   const auto length = static_cast<std::size_t>(f.length);
 
   setNormalColours(c);
@@ -71,7 +71,7 @@ void startField(EntryCall& c) {
 
 // The key loop: until the field is complete, left, or ended by an extra key.
 Next editField(EntryCall& c) {
-  const FieldSpec& f = c.field;
+  const Field& f = c.field;
   EntryBlock& b = c.block;
   c.cursor = f.column - 1;
   Next next = Next::Advance;

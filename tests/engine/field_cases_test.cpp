@@ -128,7 +128,7 @@ TEST(FieldCases, Table) {
     EXPECT_EQ(rig.block.valueSingle, static_cast<float>(c.value)) << c.what;
     EXPECT_EQ(rig.test.terminal.keysLeft(), 0u) << c.what << ": keys left over";
     if (c.field) {
-      const FieldSpec f = fieldSpec(rig.block);
+      const Field f = describedField(rig.block);
       EXPECT_EQ(rig.text(f.row, f.column, f.length), c.field) << c.what;
     }
   }

@@ -75,7 +75,7 @@ class Random {
 void pressEnding(HeadlessTerminal& terminal, const EntryBlock& block) {
   EntryBlock probe = block;
   parseDescriptor(probe);
-  const FieldSpec f = fieldSpec(probe);
+  const Field f = describedField(probe);
   std::string fill;
   if (f.isNumber()) {
     const int whole = f.decimals > 0 ? f.length - f.decimals - 1 : f.length;
@@ -146,7 +146,7 @@ TEST(RandomFields, StayInsideTheFieldAndTheMessageLine) {
     while (rig.test.terminal.keysLeft() > 0) (void)rig.test.terminal.readKey(std::chrono::milliseconds(0));
     rig.host.keyboard.discardWaiting();
 
-    const FieldSpec f = fieldSpec(b);
+    const Field f = describedField(b);
     const int messageRow = cellValue(b, 19);
     for (int row = 1; row <= VideoMemory::kRows; ++row) {
       for (int col = 1; col <= VideoMemory::kCols; ++col) {
