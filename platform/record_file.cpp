@@ -67,14 +67,14 @@ bool RecordFile::fillBuffer(long long first) {
   return true;
 }
 
-bool RecordFile::read(long long n, std::string& out) {
+bool RecordFile::readRecord(long long n, std::string& out) {
   if (fd_ < 0) {
     last_ = kClosed;
     return false;
   }
   last_ = {};
-  if (n < 1 || n > LLONG_MAX / recordLength_) return false;
   if (!inBuffer(n)) {
+    if (n < 1 || n > LLONG_MAX / recordLength_) return false;
     long long first = n;
     // Reading backwards: fetch the block that ends at n.
     if (bufferFirst_ != 0 && n == bufferFirst_ - 1) {
@@ -83,9 +83,14 @@ bool RecordFile::read(long long n, std::string& out) {
     }
     if (!fillBuffer(first) || !inBuffer(n)) return false;
   }
-  std::size_t len = static_cast<std::size_t>(recordLength_);
-  out.assign(buffer_.data() + static_cast<std::size_t>(n - bufferFirst_) * len, len);
+  copyOut(n, out);
   return true;
+}
+
+void RecordFile::copyOut(long long n, std::string& out) const {
+  std::size_t len = static_cast<std::size_t>(recordLength_);
+  if (out.size() != len) out.resize(len);
+  std::memcpy(out.data(), buffer_.data() + static_cast<std::size_t>(n - bufferFirst_) * len, len);
 }
 
 IoStatus RecordFile::write(long long n, std::string_view record) {

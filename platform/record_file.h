@@ -6,6 +6,7 @@
 // record and is on the disk before write() reports success. Names differing
 // only in upper and lower case are the same file.
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,7 +66,16 @@ class RecordFile {
   long long count();
   // Record n (1-based) into `out` (recordLength bytes). False when n is not a
   // whole record of the file or reading failed (see lastStatus()).
-  bool read(long long n, std::string& out);
+  bool read(long long n, std::string& out) {
+    // The common case of sequential reading, kept inline: the record is in
+    // the read-ahead block.
+    if (inBuffer(n) && out.size() == static_cast<std::size_t>(recordLength_)) {
+      last_ = {};
+      std::memcpy(out.data(), buffer_.data() + (n - bufferFirst_) * recordLength_, out.size());
+      return true;
+    }
+    return readRecord(n, out);
+  }
   // Stores record n (1-based; count() + 1 appends), padded with blanks or cut
   // to the record length, then syncs it to the disk.
   IoStatus write(long long n, std::string_view record);
@@ -78,7 +88,9 @@ class RecordFile {
   int fd_;
   IoStatus last_;
   bool inBuffer(long long n) const { return bufferFirst_ != 0 && n >= bufferFirst_ && n < bufferFirst_ + bufferCount_; }
+  bool readRecord(long long n, std::string& out);
   bool fillBuffer(long long first);
+  void copyOut(long long n, std::string& out) const;
   void dropBuffer() { bufferFirst_ = 0, bufferCount_ = 0; }
 
   // Read-ahead for sequential reading: a block of whole records.
