@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/write_all.h"
+
 namespace finovar {
 
 namespace {
@@ -56,16 +58,6 @@ int readShift(const std::filesystem::path& file) {
   if (ec != std::errc{} || end != text.data() + text.size()) return 0;
   if (shift < -kMaxYear || shift > kMaxYear) return 0;
   return shift;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // Replaces `file` as a whole: a reader sees either the old or the new

@@ -31,7 +31,9 @@ class PosixFileIo : public FileIo {
     return readOnly >= 0 ? readOnly : fd;
   }
 
-  int openForReading(const std::filesystem::path& path) override { return openRetrying(path.c_str(), O_RDONLY); }
+  int openForReading(const std::filesystem::path& path) override {
+    return openRetrying(path.c_str(), O_RDONLY);
+  }
 
   long long size(int fd) override {
     struct stat st {};

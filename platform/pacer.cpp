@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <string_view>
+#include <thread>
 
 namespace finovar {
 
@@ -12,7 +11,7 @@ namespace {
 
 constexpr double kSecondsPerStep = 0.00025;
 // A single wait never exceeds a day, whatever the scale: keeps the
-// conversion to a timespec in range.
+// conversion to nanoseconds in range.
 constexpr double kLongestWait = 86400;
 
 double scaleFromText(const char* text) {
@@ -37,11 +36,7 @@ void Pacer::sleep(std::chrono::duration<double> d) const {
   double seconds = d.count() * scale_;
   if (!(seconds > 0)) return;
   if (seconds > kLongestWait) seconds = kLongestWait;
-  timespec left{};
-  left.tv_sec = static_cast<time_t>(seconds);
-  left.tv_nsec = static_cast<long>((seconds - static_cast<double>(left.tv_sec)) * 1e9);
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace finovar

@@ -59,7 +59,8 @@ class PathPrinter : public PrinterPort {
     fd_ = fd;
     kind_ = TargetKind::File;
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-      kind_ = S_ISCHR(st.st_mode) && systemPortIo().lpStatus(fd) >= 0 ? TargetKind::Printer : TargetKind::Device;
+      kind_ =
+          S_ISCHR(st.st_mode) && systemPortIo().lpStatus(fd) >= 0 ? TargetKind::Printer : TargetKind::Device;
     }
     return {};
   }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "platform/cp437.h"
 #include "platform/printer_targets.h"
@@ -66,11 +67,7 @@ class SystemPortIo : public PortIo {
     ::poll(&p, 1, static_cast<int>(most.count()));
   }
 
-  void pause(std::chrono::milliseconds d) override {
-    timespec left{static_cast<time_t>(d.count() / 1000), static_cast<long>(d.count() % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-  }
+  void pause(std::chrono::milliseconds d) override { std::this_thread::sleep_for(d); }
 };
 
 PrinterStatus other(const std::string& words) { return {PrinterFault::Other, cp437(words)}; }

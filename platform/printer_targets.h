@@ -28,8 +28,8 @@ enum class TargetKind {
 class PortIo {
  public:
   virtual ~PortIo() = default;
-  virtual int lpStatus(int fd) = 0;                                          // status byte, or -errno
-  virtual long long write(int fd, const void* data, std::size_t n) = 0;    // bytes taken, or -errno
+  virtual int lpStatus(int fd) = 0;                                       // status byte, or -errno
+  virtual long long write(int fd, const void* data, std::size_t n) = 0;   // bytes taken, or -errno
   virtual void waitWritable(int fd, std::chrono::milliseconds most) = 0;  // until the target may take more
   virtual void pause(std::chrono::milliseconds d) = 0;
 };

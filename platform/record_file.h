@@ -37,7 +37,7 @@ class FileIo {
   virtual int open(const std::filesystem::path& path, bool create) = 0;  // fd, or -errno
   // Opens an existing file for reading only (a delivered file).
   virtual int openForReading(const std::filesystem::path& path) { return open(path, false); }
-  virtual long long size(int fd) = 0;                                      // or -errno
+  virtual long long size(int fd) = 0;  // or -errno
   virtual long long pread(int fd, void* buf, std::size_t n, long long offset) = 0;
   virtual long long pwrite(int fd, const void* buf, std::size_t n, long long offset) = 0;
   virtual int sync(int fd) = 0;  // 0 or -errno
@@ -87,7 +87,9 @@ class RecordFile {
   int recordLength_;
   int fd_;
   IoStatus last_;
-  bool inBuffer(long long n) const { return bufferFirst_ != 0 && n >= bufferFirst_ && n < bufferFirst_ + bufferCount_; }
+  bool inBuffer(long long n) const {
+    return bufferFirst_ != 0 && n >= bufferFirst_ && n < bufferFirst_ + bufferCount_;
+  }
   bool readRecord(long long n, std::string& out);
   bool fillBuffer(long long first);
   void copyOut(long long n, std::string& out) const;

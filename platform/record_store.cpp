@@ -27,6 +27,12 @@ bool isRegularFile(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
+// Files nobody but the store holds any more are closed, so that a program
+// that opens many files between two returns to its menu keeps few open.
+void closeUnused(std::vector<std::shared_ptr<RecordFile>>& files) {
+  std::erase_if(files, [](const std::shared_ptr<RecordFile>& f) { return f.use_count() == 1; });
+}
+
 }  // namespace
 
 RecordStore::RecordStore(std::filesystem::path dataDir, FileIo& io) : dir_(std::move(dataDir)), io_(io) {}
@@ -54,8 +60,7 @@ std::shared_ptr<RecordFile> RecordStore::open(std::string_view name, int recordL
     result = {IoError::Other, EINVAL};
     return nullptr;
   }
-  // Files nobody but the store holds any more are closed now.
-  std::erase_if(open_, [](const std::shared_ptr<RecordFile>& f) { return f.use_count() == 1; });
+  closeUnused(open_);
   std::filesystem::path path = resolve(dir_, name);
   int fd = io_.open(path, true);
   if (fd < 0) {
@@ -71,7 +76,7 @@ std::shared_ptr<RecordFile> RecordStore::open(std::string_view name, int recordL
 std::shared_ptr<RecordFile> RecordStore::openDelivered(std::string_view name, int recordLength,
                                                        const std::filesystem::path& programDir) {
   if (!isPlainName(name) || recordLength <= 0) return nullptr;
-  std::erase_if(open_, [](const std::shared_ptr<RecordFile>& f) { return f.use_count() == 1; });
+  closeUnused(open_);
   const std::filesystem::path* dirs[] = {&dir_, &programDir};
   for (const std::filesystem::path* dir : dirs) {
     if (dir->empty() && dir != &dir_) continue;

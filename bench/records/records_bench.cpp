@@ -67,7 +67,9 @@ class CountingIo : public FileIo {
  public:
   int open(const std::filesystem::path& p, bool create) override { return ++calls, real.open(p, create); }
   long long size(int fd) override { return ++calls, real.size(fd); }
-  long long pread(int fd, void* b, std::size_t n, long long o) override { return ++calls, real.pread(fd, b, n, o); }
+  long long pread(int fd, void* b, std::size_t n, long long o) override {
+    return ++calls, real.pread(fd, b, n, o);
+  }
   long long pwrite(int fd, const void* b, std::size_t n, long long o) override {
     return ++calls, real.pwrite(fd, b, n, o);
   }
@@ -129,7 +131,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
     ConsoleReporter::ReportRuns(runs);
   }
   std::optional<double> median(const std::string& name) const {

@@ -24,10 +24,18 @@ TEST(DateHelpers, ParseIsoDateTakesOnlyRealDatesInTheExactForm) {
     const char* text;
     std::optional<Date> date;
   } cases[] = {
-      {"1990-06-15", Date{1990, 6, 15}}, {"2000-02-29", Date{2000, 2, 29}}, {"1996-12-31", Date{1996, 12, 31}},
-      {"1900-02-29", std::nullopt},      {"1990-02-30", std::nullopt},      {"1990-13-01", std::nullopt},
-      {"1990-00-10", std::nullopt},      {"0000-01-01", std::nullopt},      {"1990-6-15", std::nullopt},
-      {"1990-06-15 ", std::nullopt},     {"15.06.1990", std::nullopt},      {"+990-06-15", std::nullopt},
+      {"1990-06-15", Date{1990, 6, 15}},
+      {"2000-02-29", Date{2000, 2, 29}},
+      {"1996-12-31", Date{1996, 12, 31}},
+      {"1900-02-29", std::nullopt},
+      {"1990-02-30", std::nullopt},
+      {"1990-13-01", std::nullopt},
+      {"1990-00-10", std::nullopt},
+      {"0000-01-01", std::nullopt},
+      {"1990-6-15", std::nullopt},
+      {"1990-06-15 ", std::nullopt},
+      {"15.06.1990", std::nullopt},
+      {"+990-06-15", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseIsoDate(c.text), c.date) << c.text;

@@ -21,12 +21,12 @@ TEST(PrinterStatusByte, EachFaultLineIsRead) {
     int status;
     PrinterFault fault;
   } cases[] = {
-      {0x18, PrinterFault::None},        // selected, no error
-      {0x98, PrinterFault::None},        // ... and not busy
-      {0xD8, PrinterFault::None},        // ... and acknowledging
-      {0x38, PrinterFault::OutOfPaper},  // paper out, error line quiet
-      {0x30, PrinterFault::OutOfPaper},  // paper out with the error line active
-      {0x20, PrinterFault::OutOfPaper},  // paper out and off line
+      {0x18, PrinterFault::None},         // selected, no error
+      {0x98, PrinterFault::None},         // ... and not busy
+      {0xD8, PrinterFault::None},         // ... and acknowledging
+      {0x38, PrinterFault::OutOfPaper},   // paper out, error line quiet
+      {0x30, PrinterFault::OutOfPaper},   // paper out with the error line active
+      {0x20, PrinterFault::OutOfPaper},   // paper out and off line
       {0x08, PrinterFault::DeviceFault},  // off line
       {0x00, PrinterFault::DeviceFault},  // off line with the error line active (switched off)
       {0x10, PrinterFault::DeviceFault},  // on line, error line active
@@ -134,12 +134,17 @@ TEST(PrinterPort, WithoutTheSettingJobsAreAppendedToLpt1InTheDataDirectory) {
   Setting none("FINOVAR_PRINTER", std::nullopt);
   testing::writeFile(dir / "LPT1.PRN", "alt\r\n");
   auto printer = makePrinterPort(dir.path());
-  EXPECT_TRUE(printer->write("\x1b" "E").ok());
+  EXPECT_TRUE(printer
+                  ->write("\x1b"
+                          "E")
+                  .ok());
   EXPECT_TRUE(printer->write("eins\r\n").ok());
   EXPECT_TRUE(printer->finish().ok());
   EXPECT_TRUE(printer->write("zwei\r\n").ok());
   EXPECT_TRUE(printer->finish().ok());
-  EXPECT_EQ(testing::readFile(dir / "LPT1.PRN"), "alt\r\n\x1b" "Eeins\r\nzwei\r\n");
+  EXPECT_EQ(testing::readFile(dir / "LPT1.PRN"),
+            "alt\r\n\x1b"
+            "Eeins\r\nzwei\r\n");
 }
 
 TEST(PrinterPort, APathSettingIsAFileInTheDataDirectoryOrAnywhere) {

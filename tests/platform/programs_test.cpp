@@ -17,7 +17,7 @@ TEST(ProgramFileName, DropsTheExtensionAndCase) {
     const char* name;
     const char* file;
   } cases[] = {
-      {"Quimbel.exe", "quimbel"}, {"DORMIX", "dormix"}, {"tambro1", "tambro1"},
+      {"Quimbel.exe", "quimbel"}, {"DORMIX", "dormix"},     {"tambro1", "tambro1"},
       {"Garvel", "garvel"},       {"Rospel.EXE", "rospel"}, {"tambro.exe", "tambro"},
   };
   for (const Case& c : cases) EXPECT_EQ(programFileName(c.name), c.file) << c.name;

@@ -145,20 +145,23 @@ int runScenario(const std::filesystem::path& dir, FaultyIo& io, std::map<long lo
       continue;
     }
     const Slot& slot = slots[n];
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(byteFromOneOf(slot, i, out[i])) << "record " << n;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      EXPECT_TRUE(byteFromOneOf(slot, i, out[i])) << "record " << n;
   }
   store.closeAll();
   return io.calls();
 }
 
-void checkFile(const std::filesystem::path& path, const std::map<long long, Slot>& slots, const std::string& run) {
+void checkFile(const std::filesystem::path& path, const std::map<long long, Slot>& slots,
+               const std::string& run) {
   std::string bytes = testing::readFile(path);
   long long whole = static_cast<long long>(bytes.size()) / kLen;
   for (const auto& [n, slot] : slots) {
     if (!slot.stored) continue;
     EXPECT_LE(n, whole) << run << ": record " << n << " was reported stored but is missing";
     if (slot.attempts.empty() && n <= whole) {
-      EXPECT_EQ(bytes.substr(static_cast<std::size_t>((n - 1) * kLen), kLen), *slot.stored) << run << ": record " << n;
+      EXPECT_EQ(bytes.substr(static_cast<std::size_t>((n - 1) * kLen), kLen), *slot.stored)
+          << run << ": record " << n;
     }
   }
   // Every byte (of whole records and of the partial one) comes from a write
@@ -173,12 +176,9 @@ void checkFile(const std::filesystem::path& path, const std::map<long long, Slot
 
 TEST(RecordFileFaults, EveryFailedCallIsReportedAndLeavesOnlyWholeWrittenRecords) {
   const FaultyIo::Fault faults[] = {
-      {ENOSPC, false, false, "disk full once"},
-      {ENOSPC, false, true, "disk full"},
-      {EACCES, false, false, "no permission once"},
-      {EIO, false, true, "i/o error"},
-      {0, true, false, "short write once"},
-      {0, true, true, "short writes"},
+      {ENOSPC, false, false, "disk full once"},     {ENOSPC, false, true, "disk full"},
+      {EACCES, false, false, "no permission once"}, {EIO, false, true, "i/o error"},
+      {0, true, false, "short write once"},         {0, true, true, "short writes"},
   };
   int cleanCalls = 0;
   {

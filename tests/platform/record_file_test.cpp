@@ -21,7 +21,9 @@ class CountingIo : public FileIo {
   int open(const std::filesystem::path& p, bool create) override { return log('o'), real.open(p, create); }
   int openForReading(const std::filesystem::path& p) override { return log('r'), real.openForReading(p); }
   long long size(int fd) override { return log('s'), real.size(fd); }
-  long long pread(int fd, void* b, std::size_t n, long long o) override { return log('p'), real.pread(fd, b, n, o); }
+  long long pread(int fd, void* b, std::size_t n, long long o) override {
+    return log('p'), real.pread(fd, b, n, o);
+  }
   long long pwrite(int fd, const void* b, std::size_t n, long long o) override {
     return log('w'), real.pwrite(fd, b, n, o);
   }

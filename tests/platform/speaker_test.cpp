@@ -19,7 +19,7 @@ TEST(ToneLog, NumbersAreWrittenInTheirShortestForm) {
     double hz, ticks;
     const char* line;
   } cases[] = {
-      {3500, 0.9, "3500 0.9"}, {50, 0.2, "50 0.2"}, {80, 1, "80 1"},
+      {3500, 0.9, "3500 0.9"}, {50, 0.2, "50 0.2"},           {80, 1, "80 1"},
       {100, 10, "100 10"},     {100000, 0.25, "100000 0.25"},
   };
   for (const Case& c : cases) EXPECT_EQ(toneLogLine(c.hz, c.ticks), c.line);
@@ -59,8 +59,8 @@ TEST(Pacer, TheScaleSettingIsANonNegativeNumberOrElseOne) {
     std::optional<std::string> text;
     double scale;
   } cases[] = {
-      {"0", 0}, {"0.5", 0.5}, {"2", 2}, {" 3", 3}, {std::nullopt, 1}, {"", 1},
-      {"-1", 1}, {"zwei", 1}, {"2x", 1}, {"nan", 1}, {"inf", 1}, {"1e999", 1},
+      {"0", 0},  {"0.5", 0.5}, {"2", 2},  {" 3", 3},  {std::nullopt, 1}, {"", 1},
+      {"-1", 1}, {"zwei", 1},  {"2x", 1}, {"nan", 1}, {"inf", 1},        {"1e999", 1},
   };
   for (const Case& c : cases) {
     testing::Setting scale("FINOVAR_PAUSE_SCALE", c.text);
