@@ -20,6 +20,16 @@ TEST_F(YearChange, NewYearShowsAtOnceAndSetsTheClock) {
   EXPECT_EQ(attr(4, 26), 0x70) << "the bar starts at item 1 again";
 }
 
+TEST_F(YearChange, TheYearlyFilesFollowTheNewYear) {
+  // Year change, then "Überweisungen Anzeigen.." (item 9) opens the file of the new year.
+  const std::string toShowTransfers = "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}";
+  EXPECT_FALSE(run(std::string(kToYearChange) + "1989" + toShowTransfers));
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "NUEBER.89")) << screen();
+  SetUp();
+  EXPECT_FALSE(run(std::string(kToYearChange) + "2000" + toShowTransfers, Edition::Extended));
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "UEBER.00")) << screen();
+}
+
 TEST_F(YearChange, EscLeavesTheDateAsItWas) {
   EXPECT_FALSE(run(std::string(kToYearChange) + "19{Esc}"));
   EXPECT_EQ(host->clock.today(), (Date{1990, 6, 15}));
