@@ -35,9 +35,9 @@ std::optional<int> Host::runChild(std::string_view name, const std::vector<std::
   return status;
 }
 
-TestHost::TestHost(std::filesystem::path dataDir, Date today, std::filesystem::path programDir)
+TestHost::TestHost(std::filesystem::path dataDir, Date today, std::filesystem::path programDir, FileIo& io)
     : clock(today),
-      files(std::move(dataDir)),
+      files(std::move(dataDir), io),
       host_(terminal, clock, speaker, pacer, printer, files, programs,
             programDir.empty() ? files.dataDir() : std::move(programDir)) {}
 

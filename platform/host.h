@@ -68,8 +68,9 @@ class RealHost {
 class TestHost {
  public:
   // `programDir`: where delivered files (masks) are looked up after dataDir.
+  // `io`: the system calls of the record files (a test double may fail them).
   explicit TestHost(std::filesystem::path dataDir, Date today = {1990, 6, 15},
-                    std::filesystem::path programDir = {});
+                    std::filesystem::path programDir = {}, FileIo& io = systemFileIo());
   Host& host() { return host_; }
   HeadlessTerminal terminal;
   FixedClock clock;

@@ -197,3 +197,56 @@ TEST_F(Accounts, EscInThePayeeListShowsTheNoticeAndStartsAfresh) {
 
 }  // namespace
 }  // namespace finovar::testing
+
+namespace finovar::testing {
+namespace {
+
+// Record writes fail with `err` once armed; everything else is the system's.
+class RefusingIo : public FileIo {
+ public:
+  int open(const std::filesystem::path& p, bool create) override { return real.open(p, create); }
+  long long size(int fd) override { return real.size(fd); }
+  long long pread(int fd, void* b, std::size_t n, long long o) override { return real.pread(fd, b, n, o); }
+  long long pwrite(int fd, const void* b, std::size_t n, long long o) override {
+    return err ? -err : real.pwrite(fd, b, n, o);
+  }
+  int sync(int fd) override { return real.sync(fd); }
+  void close(int fd) override { real.close(fd); }
+  FileIo& real = systemFileIo();
+  int err = 0;
+};
+
+class AccountStoreFails : public Accounts {};
+
+TEST_F(AccountStoreFails, ADiskThatRefusesIsToldAndNothingIsReportedStored) {
+  struct Case {
+    int err;
+    const char* told;
+  };
+  const Case cases[] = {{ENOSPC, "Nicht gespeichert: der Datenträger ist voll"},
+                        {EACCES, "Nicht gespeichert: keine Schreibberechtigung"},
+                        {EIO, "Nicht gespeichert: Schreib-/Lesefehler"}};
+  for (const Case& c : cases) {
+    SetUp();
+    RefusingIo io;
+    io.err = c.err;
+    host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+    host->terminal.keepHistory(true);
+    EXPECT_FALSE(run(std::string(kCreateUser) + kMeyer));
+    EXPECT_EQ(fileBytes("benutzer.dat").size(), 0u);
+    bool told = false;
+    for (const VideoMemory& v : host->terminal.history())
+      told = told || utf8FromCp437(v.text(23)).find(c.told) != std::string::npos;
+    EXPECT_TRUE(told) << c.told;
+    EXPECT_EQ(attr(4, 26), 0x70) << "back in the menu";
+  }
+}
+
+TEST_F(Accounts, ControlBytesInARecordShowAsTheirGlyphs) {
+  storeUsers({{std::string("A\x1b[2J\x07Z", 7), "", "", "", "", "", "", "42", "", "J"}});
+  EXPECT_FALSE(run(std::string(kShowUser) + "42{Enter}"));
+  EXPECT_EQ(row(7, 32, 7), "A←[2J•Z") << screen();
+}
+
+}  // namespace
+}  // namespace finovar::testing
