@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/number_text.h"
+#include "records/record_scan.h"
 
 namespace finovar {
 
@@ -44,37 +45,28 @@ const RecordLayout<PayeeAccount>& payeeAccountLayout() {
 // The searches compare the key field in the raw record and decode only the
 // record they end on, so that a search over a large register costs little
 // more than reading the file.
+template <typename Record>
+Found<Record> found(RecordFile& file, const RecordLayout<Record>& layout, ScanEnd end) {
+  Found<Record> f;
+  f.number = end.match;
+  f.readAny = end.last != 0;
+  std::string bytes;
+  if (f.readAny && file.read(end.last, bytes)) f.record = layout.decode(bytes);
+  return f;
+}
+
 Found<UserAccount> findUserAccount(RecordFile& file, double accountNo) {
   static const int offset = userAccountLayout().offsetOf("AccountNo");
-  Found<UserAccount> found;
-  const long long count = file.count();
-  std::string bytes;
-  for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
-    found.readAny = true;
-    if (textValue(std::string_view(bytes).substr(offset, 10)) == accountNo) {
-      found.number = n;
-      break;
-    }
-  }
-  if (found.readAny) found.record = userAccountLayout().decode(bytes);
-  return found;
+  return found(file, userAccountLayout(), scanRecords(file, [&](std::string_view bytes) {
+                 return textValue(bytes.substr(offset, 10)) == accountNo;
+               }));
 }
 
 Found<PayeeAccount> findPayee(RecordFile& file, std::string_view key, std::size_t length) {
   std::string wanted(key.substr(0, std::min(length, key.size())));
   wanted.resize(length, ' ');
-  Found<PayeeAccount> found;
-  const long long count = file.count();
-  std::string bytes;
-  for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
-    found.readAny = true;
-    if (bytes.compare(0, length, wanted) == 0) {
-      found.number = n;
-      break;
-    }
-  }
-  if (found.readAny) found.record = payeeAccountLayout().decode(bytes);
-  return found;
+  return found(file, payeeAccountLayout(),
+               scanRecords(file, [&](std::string_view bytes) { return bytes.substr(0, length) == wanted; }));
 }
 
 PayeeAccount readPayee(RecordFile& file, long long n) {

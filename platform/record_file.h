@@ -76,6 +76,16 @@ class RecordFile {
     }
     return readRecord(n, out);
   }
+  // Record n without a copy, for searches over many records: the bytes stay
+  // valid until the next call on this file. Empty when read() would fail.
+  std::string_view view(long long n) {
+    if (!inBuffer(n)) {
+      std::string record;
+      if (!readRecord(n, record) || !inBuffer(n)) return {};
+    }
+    last_ = {};
+    return {buffer_.data() + (n - bufferFirst_) * recordLength_, static_cast<std::size_t>(recordLength_)};
+  }
   // Stores record n (1-based; count() + 1 appends), padded with blanks or cut
   // to the record length, then syncs it to the disk.
   IoStatus write(long long n, std::string_view record);

@@ -1,0 +1,105 @@
+// The list of all transfers with its total at 1,000 and at 1,000,000
+// transfers: the cost per line should be the same (each line reads the next
+// record, never from record 1 again).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bank/bank_program.h"
+#include "bank/transfer_record.h"
+#include "platform/host.h"
+
+namespace finovar {
+namespace {
+
+// A data directory with a transfer file of `count` transfers of 1990.
+class TransferFile {
+ public:
+  explicit TransferFile(long long count) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-transfers-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    const std::string name = transferFileName(Edition::Standard, "90");
+    int fd = ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string block;
+    for (long long n = 1; n <= count; ++n) {
+      TransferRecord r;
+      r.payeeName = "Empf" + std::to_string(n % 5000);
+      r.payeeCity = "Bonn";
+      r.transferDate = "01.02.1990";
+      r.amount = static_cast<float>(n % 1000) + 0.25f;
+      block += transferLayout(Edition::Standard).encode(r);
+      if (block.size() >= (1 << 20) || n == count) {
+        if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) std::abort();
+        block.clear();
+      }
+    }
+    ::close(fd);
+  }
+  ~TransferFile() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+void ListAllTransfers(benchmark::State& state) {
+  const long long count = state.range(0);
+  TransferFile file(count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TestHost t(file.dir(), Date{1990, 6, 15});
+    // Item 9, "A" for all, a key per line, the closing key; then ESC ends.
+    t.terminal.type("{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a");
+    for (long long n = 0; n < count; ++n) t.terminal.press(Key::character(' '));
+    t.terminal.type("x{Esc}{Esc}{Enter}");
+    state.ResumeTiming();
+    try {
+      runBankProgram(t.host(), Edition::Standard);
+    } catch (const KeyScriptEnded&) {
+    }
+  }
+  state.counters["per_line"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(ListAllTransfers)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.counters.count("per_line")) perLine_.push_back(r.counters.at("per_line") * 1e9);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (perLine_.size() == 2)
+      std::printf("list of all transfers per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n",
+                  perLine_[0], perLine_[1], perLine_[1] / perLine_[0]);
+  }
+
+ private:
+  std::vector<double> perLine_;
+};
+
+}  // namespace
+}  // namespace finovar
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  finovar::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
