@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bank/accounts.h"
+#include "bench/common/record_data.h"
 #include "bank/bank_program.h"
 #include "platform/host.h"
 
@@ -25,43 +26,20 @@ namespace {
 constexpr long long kLarge = 1000000;
 
 // A data directory holding a Konto.dat of `count` payees, made once.
-class Register {
- public:
-  explicit Register(long long count) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-accounts-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    int fd = ::open((dir_ / kPayeeAccountFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::string block;
-    for (long long n = 1; n <= count; ++n) {
+using Register = bench::RecordData;
+
+Register& registerOf(long long count) {
+  static std::map<long long, std::unique_ptr<Register>> made;
+  auto& r = made[count];
+  if (!r)
+    r = std::make_unique<Register>(kPayeeAccountFile, count, [](long long n) {
       PayeeAccount a;
       a.name = "Empf" + std::to_string(n);
       a.street = "Weg " + std::to_string(n % 100);
       a.city = "Bonn";
       a.accountNo = std::to_string(n);
-      block += payeeAccountLayout().encode(a);
-      if (block.size() >= (1 << 20) || n == count) {
-        if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) std::abort();
-        block.clear();
-      }
-    }
-    ::close(fd);
-  }
-  ~Register() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::filesystem::path& dir() const { return dir_; }
-  std::filesystem::path file() const { return dir_ / kPayeeAccountFile; }
-
- private:
-  std::filesystem::path dir_;
-};
-
-Register& registerOf(long long count) {
-  static std::map<long long, std::unique_ptr<Register>> made;
-  auto& r = made[count];
-  if (!r) r = std::make_unique<Register>(count);
+      return payeeAccountLayout().encode(a);
+    });
   return *r;
 }
 

@@ -1,5 +1,5 @@
-// A search through a large record file: every record read through
-// RecordFile::read looking for a name that is not there, against reading
+// A search through a large record file: every record read in place
+// (RecordFile::view) looking for a name that is not there, against reading
 // the same file straight through in 64 KiB blocks (as `cat FILE >
 // /dev/null` does). The read-ahead should keep the search within 1.5 times
 // the plain read, with far fewer system calls than records.
@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/record_data.h"
 #include "platform/record_file.h"
+#include "records/record_scan.h"
 
 namespace finovar {
 namespace {
@@ -28,37 +30,12 @@ constexpr long long kRecords = 1000000;
 constexpr const char* kFileName = "Konto.dat";
 
 // The data directory with the file, made once for the whole run.
-class BenchData {
- public:
-  BenchData() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    int fd = ::open((dir_ / kFileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::string block;
-    for (long long n = 1; n <= kRecords; ++n) {
-      std::string rec = "Empfaenger " + std::to_string(n);
-      rec.resize(kRecordLength, ' ');
-      block += rec;
-      if (block.size() >= (1 << 20) || n == kRecords) {
-        if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) std::abort();
-        block.clear();
-      }
-    }
-    ::close(fd);
-  }
-  ~BenchData() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::filesystem::path& dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-};
-
-BenchData& data() {
-  static BenchData d;
+bench::RecordData& data() {
+  static bench::RecordData d(kFileName, kRecords, [](long long n) {
+    std::string rec = "Empfaenger " + std::to_string(n);
+    rec.resize(kRecordLength, ' ');
+    return rec;
+  });
   return d;
 }
 
@@ -86,14 +63,11 @@ void SearchThroughRecordFile(benchmark::State& state) {
   for (auto _ : state) {
     RecordStore store(data().dir(), io);
     auto file = store.open(kFileName, kRecordLength);
-    long long count = file->count();
-    std::string record;
-    long long found = 0;
-    for (long long n = 1; n <= count; ++n) {
-      if (!file->read(n, record)) break;
-      if (std::memcmp(record.data(), wanted, sizeof wanted - 1) == 0) found = n;
-    }
-    benchmark::DoNotOptimize(found);
+    // The suite's searches read each record in place (no copy).
+    const ScanEnd end = scanRecords(*file, [&](std::string_view record) {
+      return std::memcmp(record.data(), wanted, sizeof wanted - 1) == 0;
+    });
+    benchmark::DoNotOptimize(end.match);
     store.closeAll();
     ++searches;
   }

@@ -14,51 +14,30 @@
 
 #include "bank/bank_program.h"
 #include "bank/transfer_record.h"
+#include "bench/common/record_data.h"
 #include "platform/host.h"
 
 namespace finovar {
 namespace {
 
 // A data directory with a transfer file of `count` transfers of 1990.
-class TransferFile {
- public:
-  explicit TransferFile(long long count) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-transfers-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    const std::string name = transferFileName(Edition::Standard, "90");
-    int fd = ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::string block;
-    for (long long n = 1; n <= count; ++n) {
-      TransferRecord r;
-      r.payeeName = "Empf" + std::to_string(n % 5000);
-      r.payeeCity = "Bonn";
-      r.transferDate = "01.02.1990";
-      r.amount = static_cast<float>(n % 1000) + 0.25f;
-      block += transferLayout(Edition::Standard).encode(r);
-      if (block.size() >= (1 << 20) || n == count) {
-        if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) std::abort();
-        block.clear();
-      }
-    }
-    ::close(fd);
-  }
-  ~TransferFile() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::filesystem::path& dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-};
+std::unique_ptr<bench::RecordData> transferFile(long long count) {
+  return std::make_unique<bench::RecordData>(transferFileName(Edition::Standard, "90"), count, [](long long n) {
+    TransferRecord r;
+    r.payeeName = "Empf" + std::to_string(n % 5000);
+    r.payeeCity = "Bonn";
+    r.transferDate = "01.02.1990";
+    r.amount = static_cast<float>(n % 1000) + 0.25f;
+    return transferLayout(Edition::Standard).encode(r);
+  });
+}
 
 void ListAllTransfers(benchmark::State& state) {
   const long long count = state.range(0);
-  TransferFile file(count);
+  const auto file = transferFile(count);
   for (auto _ : state) {
     state.PauseTiming();
-    TestHost t(file.dir(), Date{1990, 6, 15});
+    TestHost t(file->dir(), Date{1990, 6, 15});
     // Item 9, "A" for all, a key per line, the closing key; then ESC ends.
     t.terminal.type("{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a");
     for (long long n = 0; n < count; ++n) t.terminal.press(Key::character(' '));
