@@ -121,7 +121,7 @@ void homeRoutine(EntryCall& c) {
     if (!c.homeToggle) {
       c.homeToggle = true;
     } else {
-      if (c.field.mode != displaymode::Hidden) paintField(c, '.');
+      paintField(c, '.');
       c.homeToggle = false;
     }
   } else {

@@ -91,11 +91,19 @@ TEST(FieldScreen, BackspaceLeavesTheEraseCharacter) {
 }
 
 TEST(FieldScreen, HomeTwiceAtTheStartPaintsDots) {
-  Rig rig;
-  ASSERT_TRUE(rig.call("213207080007", "Alt", "{Home}{Home}{Enter}"));
-  EXPECT_EQ(rig.screenAtWait(1).text(7, 32, 8), "Alt     ");  // the first Home shows the display copy
-  EXPECT_EQ(rig.screenAtWait(2).text(7, 32, 8), "........");
-  EXPECT_EQ(rig.text(7, 32, 8), "Alt     ");  // Enter: the entry value
+  struct Case {
+    const char* descriptor;
+    const char* afterFirstHome;  // the first Home shows the display copy, except in hidden entry
+    const char* afterEnter;      // Enter gives the entry value, printed except in hidden entry
+  } cases[] = {{"213207080007", "Alt     ", "Alt     "}, {"513207080007", "        ", "........"}};
+  for (const Case& c : cases) {
+    Rig rig;
+    ASSERT_TRUE(rig.call(c.descriptor, "Alt", "{Home}{Home}{Enter}"));
+    EXPECT_EQ(rig.screenAtWait(1).text(7, 32, 8), c.afterFirstHome) << c.descriptor;
+    EXPECT_EQ(rig.screenAtWait(2).text(7, 32, 8), "........") << c.descriptor;
+    EXPECT_EQ(rig.text(7, 32, 8), c.afterEnter) << c.descriptor;
+    EXPECT_EQ(rig.content(), "Alt     ") << c.descriptor;
+  }
 }
 
 TEST(FieldScreen, HiddenEntryNeverShowsTheText) {
