@@ -31,7 +31,11 @@ Next changeSystemYear(BankProgram& p) {
     if (code == 3) return Next::ReturnToMenu;
     const int newYear = static_cast<int>(textValue(p.eb.content));
     if (!p.host.clock.setYear(newYear)) {
-      p.say(cp437("Den 29.02. gibt es im Jahr " + std::to_string(newYear) + " nicht - bitte anderes Jahr"));
+      // Either the day does not exist in that year, or the new date could not be kept.
+      if (!isValidDate({newYear, today.month, today.day}))
+        p.say(cp437("Den 29.02. gibt es im Jahr " + std::to_string(newYear) + " nicht - bitte anderes Jahr"));
+      else
+        p.say(cp437("Das neue Jahr lässt sich nicht speichern - Datenverzeichnis prüfen"));
       p.host.pause(6000);
       continue;
     }

@@ -64,5 +64,24 @@ TEST_F(YearChange, TheTwentyNinthOfFebruaryNeedsALeapYear) {
   EXPECT_EQ(row(1, 12, 4), "....") << "asked again: the year field painted with dots";
 }
 
+TEST_F(YearChange, ADateTheClockCannotKeepIsToldAsSuch) {
+  // A clock that refuses every new year (its setting cannot be stored).
+  struct UnkeptClock : Clock {
+    Date today() const override { return {1990, 6, 15}; }
+    bool setYear(int) override { return false; }
+  } clock;
+  Host h(host->terminal, clock, host->speaker, host->pacer, host->printer, host->files, host->programs,
+         FINOVAR_BIN_DIR);
+  host->terminal.keepHistory(true);
+  host->terminal.type(std::string(kToYearChange) + "1991");
+  EXPECT_THROW(runBankProgram(h, Edition::Standard), KeyScriptEnded);
+  std::string told;
+  for (const VideoMemory& shown : host->terminal.history())
+    told += utf8FromCp437(shown.text(25)) + "\n";
+  EXPECT_EQ(told.find("29.02."), std::string::npos) << told;
+  EXPECT_NE(told.find("nicht speichern"), std::string::npos) << told;
+  EXPECT_EQ(row(1, 12, 4), "....") << "the year is asked again";
+}
+
 }  // namespace
 }  // namespace finovar::testing
