@@ -48,6 +48,7 @@ const RecordLayout<PayeeAccount>& payeeAccountLayout() {
 template <typename Record>
 Found<Record> found(RecordFile& file, const RecordLayout<Record>& layout, ScanEnd end) {
   Found<Record> f;
+  f.status = file.lastStatus();
   f.number = end.match;
   f.readAny = end.last != 0;
   std::string bytes;

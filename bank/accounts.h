@@ -26,12 +26,14 @@ const RecordLayout<UserAccount>& userAccountLayout();
 const RecordLayout<PayeeAccount>& payeeAccountLayout();
 
 // The result of a search from record 1: the number of the first record
-// that matched (0 when none did) and the last record read.
+// that matched (0 when none did) and the last record read; `status` tells
+// why a search stopped before the end when a read failed.
 template <typename Record>
 struct Found {
   long long number = 0;
   Record record;
   bool readAny = false;
+  IoStatus status;
 };
 
 // The first user account whose AccountNo has this numeric value.

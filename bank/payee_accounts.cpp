@@ -110,8 +110,10 @@ void listPayees(BankProgram& p, RecordFile& file) {
     v.writeAt(20, 14, a.name + "  " + a.street.substr(0, 18) + "   " + a.city, v.attribute());
     if (scrollAndWait(host) == ListStep::Aborted) break;
   }
+  const IoStatus status = file.lastStatus();
   v.resetScrollWindow();
   p.eb.cells[19] = 25;
+  tellReadError(p, status);
   p.say(cp437("*Sie haben keine weiteren Empfänger abgespeichert.▐ Taste Drücken▐  "));
   readKey(host);
   v.writeAt(1, 1, std::string(78, static_cast<char>(219)), v.attribute());
@@ -175,6 +177,7 @@ Next showPayeeAccount(BankProgram& p) {
         if (code == 3) return Next::ReturnToMenu;
         if (code == 2) break;
         const Found<PayeeAccount> search = findPayee(*file, p.eb.content, kSearchKeyLength);
+        if (tellReadError(p, search.status)) continue;
         if (search.readAny) p.eb.content = search.record.name;  // the field offers the name last read
         const long long found = search.number;
         const PayeeAccount& a = search.record;

@@ -37,6 +37,12 @@ std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, 
   return file;
 }
 
+bool tellReadError(BankProgram& p, const IoStatus& status) {
+  if (status.ok()) return false;
+  tell(p, cp437("Nicht lesbar: ") + ioErrorText(status));
+  return true;
+}
+
 bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes) {
   IoStatus status = file.write(n, bytes);
   if (status.ok()) return true;

@@ -17,6 +17,9 @@ std::string ioErrorText(const IoStatus& status);
 // user on the message line, pauses, and returns nullptr.
 std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, int recordLength);
 
+// When a read failed (`status` not ok), tells the user and returns true.
+bool tellReadError(BankProgram& p, const IoStatus& status);
+
 // Stores record n; on failure tells the user and returns false (nothing is
 // reported as stored).
 bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes);

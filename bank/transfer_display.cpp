@@ -25,11 +25,17 @@ constexpr std::size_t kListKeyLength = 10;
 
 enum class Shown { No, Yes, Abandoned };
 
-TransferRecord readTransfer(BankProgram& p, RecordFile& file, long long n, std::string* bytes = nullptr) {
+// Transfer n into `r` (and its bytes); false when it cannot be read, the
+// user told of a read error.
+bool readTransfer(BankProgram& p, RecordFile& file, long long n, TransferRecord& r, std::string* bytes = nullptr) {
   std::string b;
-  if (!file.read(n, b)) b.clear();
-  if (bytes) *bytes = b;
-  return transferLayout(p.edition).decode(b);
+  if (!file.read(n, b)) {
+    tellReadError(p, file.lastStatus());
+    return false;
+  }
+  r = transferLayout(p.edition).decode(b);
+  if (bytes) *bytes = std::move(b);
+  return true;
 }
 
 void showTransfer(BankProgram& p, const TransferRecord& r) {
@@ -75,7 +81,8 @@ void listTransfers(BankProgram& p, RecordFile& file, const Listing& l) {
   const long long count = file.count();
   for (long long n = 1; n <= count; ++n) {
     v.setScrollWindow(3, 20);
-    const TransferRecord r = readTransfer(p, file, n);
+    TransferRecord r;
+    if (!readTransfer(p, file, n, r)) break;
     if (!l.key.empty() && r.payeeName.compare(0, kListKeyLength, l.key) != 0) continue;
     v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))), v.attribute());
     v.writeAt(18, 10, r.payeeName + r.payeeCity.substr(0, 18) + "  " + r.transferDate + "   " + amountDM(r.amount),
@@ -98,7 +105,8 @@ void listTransfers(BankProgram& p, RecordFile& file, const Listing& l) {
 // abandoned it.
 bool changeTransfer(BankProgram& p, RecordFile& file, long long n) {
   std::string bytes;
-  TransferRecord r = readTransfer(p, file, n, &bytes);
+  TransferRecord r;
+  if (!readTransfer(p, file, n, r, &bytes)) return true;  // nothing to change from
   TransferEntry entry = entryOf(r);
   p.transferValues = entry;
   p.host.video.writeAt(25, 10, std::string(61, ' '), makeAttr(7, 0));
@@ -189,7 +197,8 @@ Next showTransfers(BankProgram& p) {
               break;
             }
             current = std::llround(p.eb.valueSingle);
-            const TransferRecord r = readTransfer(p, *file, current);
+            TransferRecord r;
+            if (!readTransfer(p, *file, current, r)) break;
             v.writeAt(23, 77, std::string(3, static_cast<char>(177)), v.attribute());
             showTransfer(p, r);
             shown = Shown::Yes;

@@ -42,6 +42,7 @@ Step askOwnAccount(BankProgram& p, EntryState& s) {
     if (code == 3) return Step::Menu;
     if (code == 2) return Step::OwnAccount;
     const Found<UserAccount> found = findUserAccount(*s.users, textValue(p.eb.content));
+    if (tellReadError(p, found.status)) continue;
     if (!found.number) {
       p.say("* Tut mir Leid, diese Kontonummer ist mir leider nicht bekannt.");
       p.host.pause(3000);
@@ -68,6 +69,7 @@ Step askPayee(BankProgram& p, EntryState& s) {
     if (code == 3) return Step::Menu;
     if (code == 2) return Step::OwnAccount;
     const Found<PayeeAccount> found = findPayee(*s.payees, p.eb.content, kPayeeKeyLength);
+    if (tellReadError(p, found.status)) continue;
     if (!found.number) {
       p.say(cp437("* Tut mir Leid, diesen Empfänger kenne ich leider nicht. "));
       p.host.pause(3000);
@@ -121,7 +123,8 @@ Step askFields(BankProgram& p, EntryState& s) {
 }
 
 Step choose(BankProgram& p, EntryState& s) {
-  p.say(cp437(" ▌ (S)peichern ▌ (N)eu  ▐ Esc= Ende  ▌"));
+  const std::string beforeStoring = cp437(" ▌ (S)peichern ▌ (N)eu  ▐ Esc= Ende  ▌");
+  p.say(beforeStoring);
   for (;;) {
     const Key k = p.host.keyboard.wait();
     if (k == keys::Esc) {
@@ -133,7 +136,11 @@ Step choose(BankProgram& p, EntryState& s) {
     const bool print = k.ch == 'D' || k.ch == 'd';
     if (store) {
       const TransferRecord record = makeTransferRecord(s.sender, s.payee, p.transferValues);
-      if (storeRecord(p, *s.transfers, s.transferNo, transferLayout(p.edition).encode(record))) s.stored = true;
+      if (!storeRecord(p, *s.transfers, s.transferNo, transferLayout(p.edition).encode(record))) {
+        p.say(beforeStoring);  // nothing was stored: offer storing again
+        continue;
+      }
+      s.stored = true;
     } else if (print) {
       if (p.edition == Edition::Extended) {
         printTransferForm(p, enteredTransferForm(p.transferValues, s.sender, s.payee));

@@ -109,6 +109,7 @@ Next showUserAccount(BankProgram& p) {
     if (code == 3) return Next::ReturnToMenu;
     if (code == 2) continue;
     const Found<UserAccount> search = findUserAccount(*file, textValue(p.eb.content));
+    if (tellReadError(p, search.status)) continue;
     const long long found = search.number;
     const UserAccount& account = search.record;
     if (!found) {

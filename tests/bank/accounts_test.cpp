@@ -201,21 +201,6 @@ TEST_F(Accounts, EscInThePayeeListShowsTheNoticeAndStartsAfresh) {
 namespace finovar::testing {
 namespace {
 
-// Record writes fail with `err` once armed; everything else is the system's.
-class RefusingIo : public FileIo {
- public:
-  int open(const std::filesystem::path& p, bool create) override { return real.open(p, create); }
-  long long size(int fd) override { return real.size(fd); }
-  long long pread(int fd, void* b, std::size_t n, long long o) override { return real.pread(fd, b, n, o); }
-  long long pwrite(int fd, const void* b, std::size_t n, long long o) override {
-    return err ? -err : real.pwrite(fd, b, n, o);
-  }
-  int sync(int fd) override { return real.sync(fd); }
-  void close(int fd) override { real.close(fd); }
-  FileIo& real = systemFileIo();
-  int err = 0;
-};
-
 class AccountStoreFails : public Accounts {};
 
 TEST_F(AccountStoreFails, ADiskThatRefusesIsToldAndNothingIsReportedStored) {
@@ -239,6 +224,35 @@ TEST_F(AccountStoreFails, ADiskThatRefusesIsToldAndNothingIsReportedStored) {
       told = told || utf8FromCp437(v.text(23)).find(c.told) != std::string::npos;
     EXPECT_TRUE(told) << c.told;
     EXPECT_EQ(attr(4, 26), 0x70) << "back in the menu";
+    host.reset();  // before `io` goes
+  }
+}
+
+TEST_F(AccountStoreFails, AReadErrorIsToldAndNotTakenForTheEndOfTheRegister) {
+  struct Case {
+    const char* keys;
+    int messageRow;
+    const char* notSaid;  // what the program says when the register holds no such record
+  };
+  const Case cases[] = {{"{Down}{Down}{Down}{Enter}42{Enter}", 23, "nicht bekannt"},
+                        {"{Down}{Down}{Down}{Down}{Down}{Enter}eHuber{Enter}", 23, "kenne ich leider nicht"},
+                        {"{Down}{Down}{Down}{Down}{Down}{Enter}l", 25, nullptr}};
+  for (const Case& c : cases) {
+    SetUp();
+    storeUsers({{"Meyer", "", "", "", "", "", "", "42", "", "J"}});
+    storePayees({{"Huber", "", "", "", "", "", "", "", "1", "", ""}});
+    RefusingIo io;
+    io.readErr = EIO;
+    host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+    host->terminal.keepHistory(true);
+    EXPECT_FALSE(run(c.keys));
+    std::string said;
+    for (const VideoMemory& v : host->terminal.history()) said += utf8FromCp437(v.text(c.messageRow)) + "\n";
+    EXPECT_NE(said.find("Nicht lesbar: Schreib-/Lesefehler"), std::string::npos) << c.keys << "\n" << said;
+    if (c.notSaid) {
+      EXPECT_EQ(said.find(c.notSaid), std::string::npos) << c.keys << "\n" << said;
+    }
+    host.reset();
   }
 }
 

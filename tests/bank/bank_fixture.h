@@ -4,12 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "bank/bank_program.h"
 #include "platform/host.h"
 
 namespace finovar::testing {
+
+// Record writes fail with `err` once armed, reads with `readErr` (while
+// `refuseReads`, when given, says so); everything else is the system's.
+class RefusingIo : public FileIo {
+ public:
+  int open(const std::filesystem::path& p, bool create) override { return real.open(p, create); }
+  long long size(int fd) override { return real.size(fd); }
+  long long pread(int fd, void* b, std::size_t n, long long o) override {
+    return readErr && (!refuseReads || refuseReads()) ? -readErr : real.pread(fd, b, n, o);
+  }
+  long long pwrite(int fd, const void* b, std::size_t n, long long o) override {
+    return err ? -err : real.pwrite(fd, b, n, o);
+  }
+  int sync(int fd) override { return real.sync(fd); }
+  void close(int fd) override { real.close(fd); }
+  FileIo& real = systemFileIo();
+  int err = 0;
+  int readErr = 0;
+  std::function<bool()> refuseReads;
+};
 
 class BankRun : public ::testing::Test {
  protected:

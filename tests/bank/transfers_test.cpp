@@ -140,6 +140,41 @@ TEST_F(Transfers, F10ShowsTheCalendarUntilAKey) {
   EXPECT_EQ(row(8, 35, 24).find("Juni"), std::string::npos) << "the calendar is gone\n" << screen();
 }
 
+TEST_F(Transfers, ARefusedStoreOffersStoringAgain) {
+  RefusingIo io;
+  io.err = ENOSPC;
+  host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+  EXPECT_FALSE(run(std::string(kEnter) + "42{Enter}Huber{Enter}n" + "Text{Enter}{Enter}5{Enter}15.06.1990" + "s"));
+  EXPECT_EQ(fileBytes("NUEBER.90").size(), 0u);
+  EXPECT_NE(row(24).find("(S)peichern"), std::string::npos) << "nothing stored: S is offered again\n" << screen();
+  host.reset();
+}
+
+TEST_F(Transfers, ARecordThatCannotBeReadIsToldAndNeverWrittenBack) {
+  storeTransfers(Edition::Extended, {{"Huber", 10.0f}, {"Zander", 20.0f}});
+  const std::string before = fileBytes("UEBER.90");
+  RefusingIo io;
+  io.readErr = EIO;
+  host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+  host->terminal.keepHistory(true);
+  // The list of all: the first record cannot be read.
+  EXPECT_FALSE(run(std::string(kShow) + "a", Edition::Extended));
+  std::string said;
+  for (const VideoMemory& v : host->terminal.history()) said += utf8FromCp437(v.text(24)) + "\n";
+  EXPECT_NE(said.find("Nicht lesbar"), std::string::npos) << said;
+  EXPECT_NE(row(24).find("keine weiteren Daten"), std::string::npos) << "no line waits for a key\n" << screen();
+  // A change whose record cannot be read again (the file reopened since it was
+  // shown) writes nothing.
+  host.reset();
+  SetUp();
+  storeTransfers(Edition::Extended, {{"Huber", 10.0f}});
+  io.refuseReads = [&] { return host->terminal.keysLeft() <= 1; };
+  host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+  EXPECT_FALSE(run(std::string(kShow) + "e1{Enter}" + "e{F2}" + "ä{Esc}", Edition::Extended));
+  EXPECT_EQ(fileBytes("UEBER.90"), before.substr(0, 390));
+  host.reset();
+}
+
 TEST_F(Transfers, TheListForOnePayeeAndItsTotal) {
   storeTransfers(Edition::Standard,
                  {{"Huber", 10.25f}, {"Hubertus AG", 1.0f}, {"Huber", 20.5f}, {"huber", 4.0f}, {"Huber", 100000.0f}});
