@@ -27,7 +27,8 @@ enum class Shown { No, Yes, Abandoned };
 
 // Transfer n into `r` (and its bytes); false when it cannot be read, the
 // user told of a read error.
-bool readTransfer(BankProgram& p, RecordFile& file, long long n, TransferRecord& r, std::string* bytes = nullptr) {
+bool readTransfer(BankProgram& p, RecordFile& file, long long n, TransferRecord& r,
+                  std::string* bytes = nullptr) {
   std::string b;
   if (!file.read(n, b)) {
     tellReadError(p, file.lastStatus());

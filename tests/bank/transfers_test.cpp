@@ -144,9 +144,11 @@ TEST_F(Transfers, ARefusedStoreOffersStoringAgain) {
   RefusingIo io;
   io.err = ENOSPC;
   host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
-  EXPECT_FALSE(run(std::string(kEnter) + "42{Enter}Huber{Enter}n" + "Text{Enter}{Enter}5{Enter}15.06.1990" + "s"));
+  EXPECT_FALSE(run(std::string(kEnter) + "42{Enter}Huber{Enter}n" + "Text{Enter}{Enter}5{Enter}15.06.1990" +
+                   "s"));
   EXPECT_EQ(fileBytes("NUEBER.90").size(), 0u);
-  EXPECT_NE(row(24).find("(S)peichern"), std::string::npos) << "nothing stored: S is offered again\n" << screen();
+  EXPECT_NE(row(24).find("(S)peichern"), std::string::npos) << "nothing stored: S is offered again\n"
+                                                             << screen();
   host.reset();
 }
 
@@ -162,7 +164,8 @@ TEST_F(Transfers, ARecordThatCannotBeReadIsToldAndNeverWrittenBack) {
   std::string said;
   for (const VideoMemory& v : host->terminal.history()) said += utf8FromCp437(v.text(24)) + "\n";
   EXPECT_NE(said.find("Nicht lesbar"), std::string::npos) << said;
-  EXPECT_NE(row(24).find("keine weiteren Daten"), std::string::npos) << "no line waits for a key\n" << screen();
+  EXPECT_NE(row(24).find("keine weiteren Daten"), std::string::npos) << "no line waits for a key\n"
+                                                                      << screen();
   // A change whose record cannot be read again (the file reopened since it was
   // shown) writes nothing.
   host.reset();
