@@ -22,46 +22,28 @@ std::optional<Key> Keyboard::expand(Key k) {
   return k;
 }
 
-Key Keyboard::wait() {
+// The next key: pending soft-key text first, then the terminal (waiting at
+// most `timeout`, forever when nullopt), the screen brought up to date.
+std::optional<Key> Keyboard::next(std::optional<std::chrono::milliseconds> timeout, bool softKeysApply) {
   if (!pending_.empty()) {
     Key k = pending_.front();
     pending_.pop_front();
     return k;
   }
-  for (;;) {
+  do {
     terminal_.present(video_);
     if (terminal_.endRequested()) return endKey();
-    std::optional<Key> k = terminal_.readKey(std::nullopt);
-    if (k) return *expand(*k);
-  }
+    std::optional<Key> k = terminal_.readKey(timeout);
+    if (k) return softKeysApply ? expand(*k) : k;
+  } while (!timeout);
+  return std::nullopt;
 }
 
-std::optional<Key> Keyboard::poll(std::chrono::milliseconds timeout) {
-  if (!pending_.empty()) {
-    Key k = pending_.front();
-    pending_.pop_front();
-    return k;
-  }
-  terminal_.present(video_);
-  if (terminal_.endRequested()) return endKey();
-  std::optional<Key> k = terminal_.readKey(timeout);
-  if (!k) return std::nullopt;
-  return expand(*k);
-}
+Key Keyboard::wait() { return *next(std::nullopt, true); }
 
-Key Keyboard::waitRaw() {
-  if (!pending_.empty()) {
-    Key k = pending_.front();
-    pending_.pop_front();
-    return k;
-  }
-  for (;;) {
-    terminal_.present(video_);
-    if (terminal_.endRequested()) return endKey();
-    std::optional<Key> k = terminal_.readKey(std::nullopt);
-    if (k) return *k;
-  }
-}
+std::optional<Key> Keyboard::poll(std::chrono::milliseconds timeout) { return next(timeout, true); }
+
+Key Keyboard::waitRaw() { return *next(std::nullopt, false); }
 
 void Keyboard::discardWaiting() {
   pending_.clear();

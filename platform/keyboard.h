@@ -37,6 +37,7 @@ class Keyboard {
 
  private:
   std::optional<Key> expand(Key k);
+  std::optional<Key> next(std::optional<std::chrono::milliseconds> timeout, bool softKeysApply);
   Key endKey();
 
   Terminal& terminal_;

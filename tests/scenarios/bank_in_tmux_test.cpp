@@ -8,12 +8,6 @@
 namespace finovar::test {
 namespace {
 
-std::string show(const std::vector<std::string>& rows) {
-  std::string out;
-  for (std::size_t i = 0; i < rows.size(); ++i) out += std::to_string(i + 1) + "|" + rows[i] + "\n";
-  return out;
-}
-
 class BankInTmux : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {

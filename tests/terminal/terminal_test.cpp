@@ -24,12 +24,6 @@ std::size_t count(const std::string& s, const std::string& part) {
   return n;
 }
 
-std::string show(const std::vector<std::string>& rows) {
-  std::string out;
-  for (std::size_t i = 0; i < rows.size(); ++i) out += std::to_string(i + 1) + "|" + rows[i] + "\n";
-  return out;
-}
-
 class Termcheck : public ::testing::Test {
  protected:
   void SetUp() override {

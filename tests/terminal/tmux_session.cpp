@@ -69,6 +69,12 @@ Command runCommand(const std::vector<std::string>& argv) {
   return result;
 }
 
+std::string show(const std::vector<std::string>& rows) {
+  std::string out;
+  for (std::size_t i = 0; i < rows.size(); ++i) out += std::to_string(i + 1) + "|" + rows[i] + "\n";
+  return out;
+}
+
 bool tmuxInstalled() { return runCommand({"tmux", "-V"}).status == 0; }
 
 TmuxSession::TmuxSession(const std::string& shellCommand, int cols, int rows) {

@@ -20,6 +20,8 @@ struct Command {
 // Runs argv (looked up in PATH) and collects its standard output.
 Command runCommand(const std::vector<std::string>& argv);
 bool tmuxInstalled();
+// Screen rows numbered, one a line, for failure messages.
+std::string show(const std::vector<std::string>& rows);
 
 class TmuxSession {
  public:
