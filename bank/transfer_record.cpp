@@ -1,5 +1,7 @@
 #include "bank/transfer_record.h"
 
+#include <vector>
+
 namespace finovar {
 
 namespace {
@@ -8,11 +10,9 @@ using T = TransferRecord;
 
 std::string firstOf(const std::string& text, std::size_t n) { return text.substr(0, n); }
 
-}  // namespace
-
 // The first 14 fields (240 bytes) are the same in both editions.
-const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
-  static const RecordLayout<TransferRecord> extended = {
+std::vector<LayoutField<T>> senderAndPayeeThen(std::initializer_list<LayoutField<T>> rest) {
+  std::vector<LayoutField<T>> fields = {
       {"SenderName", 26, &T::senderName},
       {"SenderStreet", 20, &T::senderStreet},
       {"SenderPostCode", 4, &T::senderPostCode},
@@ -27,6 +27,15 @@ const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
       {"PayeeAccountNo", 10, &T::payeeAccountNo},
       {"PayeeBankName", 20, &T::payeeBankName},
       {"PayeeBankPlace", 20, &T::payeeBankPlace},
+  };
+  fields.insert(fields.end(), rest);
+  return fields;
+}
+
+}  // namespace
+
+const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
+  static const RecordLayout<TransferRecord> extended(senderAndPayeeThen({
       {"DocumentNo1", 15, &T::documentNo1},
       {"DocumentExtra1", 10, &T::documentExtra1},
       {"DocumentNo2", 15, &T::documentNo2},
@@ -39,22 +48,8 @@ const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
       {"PayeeAgreement", 22, &T::payeeAgreement},
       {"PrintOwnAccount", 4, &T::printOwnAccount},
       {"filler", 3, Filler{}},
-  };
-  static const RecordLayout<TransferRecord> standard = {
-      {"SenderName", 26, &T::senderName},
-      {"SenderStreet", 20, &T::senderStreet},
-      {"SenderPostCode", 4, &T::senderPostCode},
-      {"SenderCity", 20, &T::senderCity},
-      {"SenderBankName", 20, &T::senderBankName},
-      {"SenderBankPlace", 20, &T::senderBankPlace},
-      {"SenderAccountNo", 12, &T::senderAccountNo},
-      {"SenderBankCode", 10, &T::senderBankCode},
-      {"PayeeName", 26, &T::payeeName},
-      {"PayeeCity", 20, &T::payeeCity},
-      {"PayeeBankCode", 12, &T::payeeBankCode},
-      {"PayeeAccountNo", 10, &T::payeeAccountNo},
-      {"PayeeBankName", 20, &T::payeeBankName},
-      {"PayeeBankPlace", 20, &T::payeeBankPlace},
+  }));
+  static const RecordLayout<TransferRecord> standard(senderAndPayeeThen({
       {"TextLine1", 40, &T::textLine1},
       {"TextLine2", 40, &T::textLine2},
       {"TransferDate", 10, &T::transferDate},
@@ -63,7 +58,7 @@ const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
       {"PayeeAgreement", 22, &T::payeeAgreement},
       {"PrintOwnAccount", 4, &T::printOwnAccount},
       {"filler", 20, Filler{}},
-  };
+  }));
   return edition == Edition::Extended ? extended : standard;
 }
 

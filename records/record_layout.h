@@ -57,7 +57,9 @@ inline double getDouble(std::string_view bytes, std::size_t pos) {
 template <typename Record>
 class RecordLayout {
  public:
-  RecordLayout(std::initializer_list<LayoutField<Record>> fields) : fields_(fields) {
+  RecordLayout(std::initializer_list<LayoutField<Record>> fields)
+      : RecordLayout(std::vector<LayoutField<Record>>(fields)) {}
+  explicit RecordLayout(std::vector<LayoutField<Record>> fields) : fields_(std::move(fields)) {
     for (const auto& f : fields_) {
       offsets_.push_back(length_);
       length_ += f.width;
