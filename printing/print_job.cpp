@@ -57,7 +57,8 @@ bool PrintJob::print(std::string_view form) {
 PrintOutcome PrintJob::finish(std::string_view closing) {
   if (!closing.empty() && outcome_.failure.ok()) send(closing);
   const PrinterStatus status = host_.printer.finish();
-  if (!status.ok())
+  // An error already told (a write the command refused) is not told twice.
+  if (!status.ok() && outcome_.failure.ok())
     fail(status.fault == PrinterFault::Other ? status : PrinterStatus{PrinterFault::Other, ""});
   return outcome_;
 }

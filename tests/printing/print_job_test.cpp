@@ -110,6 +110,19 @@ TEST_F(PrintJobTest, AFailedEndOfJobIsNotReportedAsPrinted) {
   EXPECT_EQ(messageLine(46), "* Druckfehler: Druckbefehl endete mit Status 1");
 }
 
+TEST_F(PrintJobTest, AnErrorAlreadyToldIsNotToldAgainAtTheEndOfTheJob) {
+  // A piped command that stopped reading fails the write and then its end.
+  printer.failWrite(1, PrinterFault::Other);
+  printer.finishStatus = {PrinterFault::Other, cp437("Druckbefehl endete mit Status 1")};
+  t.terminal.keepHistory(true);
+  PrintJob j = job();
+  EXPECT_FALSE(j.print(forms[0]));
+  EXPECT_FALSE(j.finish().completed());
+  EXPECT_EQ(printer.finishes, 1);
+  EXPECT_TRUE(messageShown("* Druckfehler: Testfehler"));
+  EXPECT_FALSE(messageShown("Status 1"));
+}
+
 TEST(PrintFailureText, NamesTheErrorOrSaysThePrinterReportedOne) {
   EXPECT_EQ(utf8FromCp437(printFailureText({PrinterFault::Other, cp437("Datenträger voll")})),
             "* Druckfehler: Datenträger voll");
