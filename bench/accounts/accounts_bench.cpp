@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -91,9 +92,10 @@ void ListingPerLine(benchmark::State& state) {
                                                                               benchmark::Counter::kInvert);
 }
 
-BENCHMARK(LookupFindsTheLast)->Unit(benchmark::kMillisecond);
-BENCHMARK(LookupFindsNone)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadStraightThrough)->Unit(benchmark::kMillisecond);
+// Five runs each; the ratios use the medians, as the machine may be busy.
+BENCHMARK(LookupFindsTheLast)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(LookupFindsNone)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(ReadStraightThrough)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(ListingPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Prints the ratios the goals are stated in.
@@ -101,16 +103,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
     for (const Run& r : runs)
       if (r.counters.count("per_line_ns")) perLine_[r.benchmark_name()] = r.counters.at("per_line_ns") * 1e9;
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const double plain = times_["ReadStraightThrough"];
+    const double plain = median("ReadStraightThrough");
     if (plain > 0) {
-      std::printf("lookup finding the last / plain read: %.2f (goal <= 1.5)\n", times_["LookupFindsTheLast"] / plain);
-      std::printf("lookup finding none / plain read:     %.2f (goal <= 1.5)\n", times_["LookupFindsNone"] / plain);
+      std::printf("lookup finding the last / plain read (medians): %.2f (goal <= 1.5)\n",
+                  median("LookupFindsTheLast") / plain);
+      std::printf("lookup finding none / plain read (medians):     %.2f (goal <= 1.5)\n",
+                  median("LookupFindsNone") / plain);
     }
     const double small = perLine_["ListingPerLine/1000/iterations:1"];
     const double large = perLine_["ListingPerLine/1000000/iterations:1"];
@@ -120,7 +125,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, double> times_;
+  double median(const std::string& name) {
+    std::vector<double> t = times_[name];
+    if (t.empty()) return 0;
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+  }
+  std::map<std::string, std::vector<double>> times_;
   std::map<std::string, double> perLine_;
 };
 
