@@ -127,7 +127,8 @@ Next createPayeeAccount(BankProgram& p) {
   showMask(p, BankMask::PayeeAccount);
   auto file = openDataFile(p, kPayeeAccountFile, payeeAccountLayout().length());
   if (!file) return Next::ReturnToMenu;
-  const long long n = file->count() + 1;
+  const long long n = newRecordNumber(p, *file);
+  if (n == 0) return Next::ReturnToMenu;
   showRecordNumber(p, n, p.host.video.attribute());
   return enterPayee(p, *file, n);
 }

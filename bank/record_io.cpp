@@ -43,6 +43,12 @@ bool tellReadError(BankProgram& p, const IoStatus& status) {
   return true;
 }
 
+long long newRecordNumber(BankProgram& p, RecordFile& file) {
+  const long long count = file.count();
+  if (tellReadError(p, file.lastStatus())) return 0;
+  return count + 1;
+}
+
 bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes) {
   IoStatus status = file.write(n, bytes);
   if (status.ok()) return true;

@@ -20,6 +20,11 @@ std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, 
 // When a read failed (`status` not ok), tells the user and returns true.
 bool tellReadError(BankProgram& p, const IoStatus& status);
 
+// The number a new record gets (the count plus 1); 0, told to the user, when
+// the file's length cannot be read (a new record must never land on record 1
+// of a file whose count is unknown).
+long long newRecordNumber(BankProgram& p, RecordFile& file);
+
 // Stores record n; on failure tells the user and returns false (nothing is
 // reported as stored).
 bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes);

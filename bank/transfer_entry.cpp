@@ -108,7 +108,8 @@ Step askPayee(BankProgram& p, EntryState& s) {
 Step askFields(BankProgram& p, EntryState& s) {
   s.transfers = openDataFile(p, transferFileName(p.edition, p.dataYear), transferRecordLength(p.edition));
   if (!s.transfers) return Step::Menu;
-  s.transferNo = s.transfers->count() + 1;
+  s.transferNo = newRecordNumber(p, *s.transfers);
+  if (s.transferNo == 0) return Step::Menu;
   s.stored = false;
   p.eb.cells[19] = 24;
   switch (askTransferFields(p, transferEntryFields(p.edition), p.transferValues, true)) {

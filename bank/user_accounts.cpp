@@ -84,7 +84,8 @@ Next createUserAccount(BankProgram& p) {
   auto file = openDataFile(p, kUserAccountFile, userAccountLayout().length());
   if (!file) return Next::ReturnToMenu;
   p.eb.cells[19] = 23;
-  const long long n = file->count() + 1;
+  const long long n = newRecordNumber(p, *file);
+  if (n == 0) return Next::ReturnToMenu;
   showRecordNumber(p, n, p.host.video.attribute());
   return enterAccount(p, *file, n);
 }

@@ -256,6 +256,22 @@ TEST_F(AccountStoreFails, AReadErrorIsToldAndNotTakenForTheEndOfTheRegister) {
   }
 }
 
+TEST_F(AccountStoreFails, AnUnknownCountNeverPutsANewAccountOnRecordOne) {
+  storeUsers({{"Erster", "", "", "", "", "", "", "1", "", "J"}});
+  const std::string before = fileBytes("benutzer.dat");
+  RefusingIo io;
+  io.sizeFailures = 1;  // the length cannot be read once, then it can again
+  host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(std::string(kCreateUser) + kMeyer));
+  EXPECT_EQ(fileBytes("benutzer.dat"), before);
+  bool told = false;
+  for (const VideoMemory& v : host->terminal.history())
+    told = told || utf8FromCp437(v.text(23)).find("Nicht lesbar") != std::string::npos;
+  EXPECT_TRUE(told);
+  host.reset();
+}
+
 TEST_F(Accounts, ControlBytesInARecordShowAsTheirGlyphs) {
   storeUsers({{std::string("A\x1b[2J\x07Z", 7), "", "", "", "", "", "", "42", "", "J"}});
   EXPECT_FALSE(run(std::string(kShowUser) + "42{Enter}"));

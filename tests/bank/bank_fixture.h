@@ -17,7 +17,10 @@ namespace finovar::testing {
 class RefusingIo : public FileIo {
  public:
   int open(const std::filesystem::path& p, bool create) override { return real.open(p, create); }
-  long long size(int fd) override { return real.size(fd); }
+  long long size(int fd) override {
+    if (sizeFailures > 0) return --sizeFailures, -EIO;
+    return real.size(fd);
+  }
   long long pread(int fd, void* b, std::size_t n, long long o) override {
     return readErr && (!refuseReads || refuseReads()) ? -readErr : real.pread(fd, b, n, o);
   }
@@ -30,6 +33,7 @@ class RefusingIo : public FileIo {
   int err = 0;
   int readErr = 0;
   std::function<bool()> refuseReads;
+  int sizeFailures = 0;  // the next n size queries fail with EIO
 };
 
 class BankRun : public ::testing::Test {
