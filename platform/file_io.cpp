@@ -38,6 +38,8 @@ class PosixFileIo : public FileIo {
   long long size(int fd) override {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return -errno;
+    // A file removed while it was open would take every write and keep none.
+    if (st.st_nlink == 0) return -ENOENT;
     return static_cast<long long>(st.st_size);
   }
 

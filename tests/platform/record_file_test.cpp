@@ -86,6 +86,17 @@ TEST(RecordFile, WritingOutsideTheRecordsOrOnePastThemIsRefused) {
   EXPECT_EQ(readFile(dir / "scheck.90"), "eins ");
 }
 
+TEST(RecordFile, AFileRemovedMeanwhileIsToldAsMissingNotStoredInto) {
+  ScratchDir dir;
+  RecordStore store(dir.path());
+  auto file = store.open("Konto.dat", 5);
+  ASSERT_TRUE(file->write(1, "eins").ok());
+  std::filesystem::remove(dir / "Konto.dat");
+  EXPECT_EQ(file->write(2, "zwei").error, IoError::Missing);
+  EXPECT_EQ(file->count(), 0);
+  EXPECT_EQ(file->lastStatus().error, IoError::Missing);
+}
+
 TEST(RecordStore, NamesMatchWithoutRegardToCaseTheExactSpellingFirst) {
   ScratchDir dir;
   writeFile(dir / "KONTO.DAT", record(1, 10));
