@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/number_text.h"
 #include "screen/mask.h"
 #include "engine/start_values.h"
 #include "screen/title_bar.h"
@@ -103,6 +104,10 @@ void showMask(BankProgram& p, BankMask mask) {
       break;
   }
   v.setAttribute(leaves);
+}
+
+void showAccountRecordNumber(BankProgram& p, long long n, int attr) {
+  p.host.video.writeAt(7, 63, cp437(numberText(static_cast<double>(n))), attr);
 }
 
 }  // namespace finovar

@@ -15,7 +15,6 @@
 namespace finovar {
 namespace {
 
-constexpr int kRecordNoRow = 7, kRecordNoCol = 63;
 constexpr std::size_t kName = 0, kAccountNo = 8;
 constexpr std::size_t kSearchKeyLength = 11;
 
@@ -55,10 +54,6 @@ PayeeAccount fromValues(const std::array<std::string, 11>& v) {
 std::array<std::string, 11> toValues(const PayeeAccount& a) {
   return {a.name,        a.street,    a.postCode, a.city,     a.extraDigit, a.bankName,
           a.bankPlace,   a.extraNumber, a.accountNo, a.bankCode, a.agreement};
-}
-
-void showRecordNumber(BankProgram& p, long long n, int attr) {
-  p.host.video.writeAt(kRecordNoRow, kRecordNoCol, cp437(numberText(static_cast<double>(n))), attr);
 }
 
 // Asks the eleven fields for record n, then S stores, N asks them again,
@@ -129,7 +124,7 @@ Next createPayeeAccount(BankProgram& p) {
   if (!file) return Next::ReturnToMenu;
   const long long n = newRecordNumber(p, *file);
   if (n == 0) return Next::ReturnToMenu;
-  showRecordNumber(p, n, p.host.video.attribute());
+  showAccountRecordNumber(p, n, p.host.video.attribute());
   return enterPayee(p, *file, n);
 }
 
@@ -190,7 +185,7 @@ Next showPayeeAccount(BankProgram& p) {
         shown = found;
         shownValues = toValues(a);
         const std::uint8_t bright = makeAttr(15, 0);
-        showRecordNumber(p, found, bright);
+        showAccountRecordNumber(p, found, bright);
         for (std::size_t i = 0; i < shownValues.size(); ++i)
           v.writeAt(kPositions[i].row, kPositions[i].col, shownValues[i], bright);
         lookup = false;

@@ -14,7 +14,6 @@
 namespace finovar {
 namespace {
 
-constexpr int kRecordNoRow = 7, kRecordNoCol = 63;
 constexpr std::size_t kAccountNo = 7, kPrintOwnAccount = 9;
 
 const std::array<EntryStep, 10> kSteps = {{
@@ -72,10 +71,6 @@ Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
   return Next::ReturnToMenu;
 }
 
-void showRecordNumber(BankProgram& p, long long n, int attr) {
-  p.host.video.writeAt(kRecordNoRow, kRecordNoCol, cp437(numberText(static_cast<double>(n))), attr);
-}
-
 }  // namespace
 
 Next createUserAccount(BankProgram& p) {
@@ -86,7 +81,7 @@ Next createUserAccount(BankProgram& p) {
   p.eb.cells[19] = 23;
   const long long n = newRecordNumber(p, *file);
   if (n == 0) return Next::ReturnToMenu;
-  showRecordNumber(p, n, p.host.video.attribute());
+  showAccountRecordNumber(p, n, p.host.video.attribute());
   return enterAccount(p, *file, n);
 }
 
@@ -120,7 +115,7 @@ Next showUserAccount(BankProgram& p) {
     }
     const auto values = toValues(account);
     const std::uint8_t bright = makeAttr(15, 0);
-    showRecordNumber(p, found, bright);
+    showAccountRecordNumber(p, found, bright);
     for (std::size_t i = 0; i < values.size(); ++i) v.writeAt(kPositions[i].row, kPositions[i].col, values[i], bright);
     p.say(cp437("               ▌ (N)eu  ▌ Esc= Ende  ▌ (Ä)ndern ▌         "));
     for (;;) {
