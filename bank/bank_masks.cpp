@@ -51,6 +51,11 @@ void chequeLabels(VideoMemory& v) {
 
 }  // namespace
 
+void showFunctionScreen(BankProgram& p, BankMask mask) {
+  p.eb.cell(BlockCell::CursorShown) = 1;
+  showMask(p, mask);
+}
+
 void showMask(BankProgram& p, BankMask mask) {
   Host& host = p.host;
   VideoMemory& v = host.video;

@@ -12,6 +12,9 @@ enum class BankMask { Menu, UserAccount, PayeeAccount, Transfer, Deduction, Cheq
 // The colours of the last overlay stay set (0 on 7 for most screens).
 void showMask(BankProgram& p, BankMask mask);
 
+// How a function's screen starts: the cursor shown in its fields, the mask drawn.
+void showFunctionScreen(BankProgram& p, BankMask mask);
+
 // The record number of the account screens, at row 7, column 63.
 void showAccountRecordNumber(BankProgram& p, long long n, int attr);
 

@@ -4,16 +4,15 @@
 #include "bank/menu_items.h"
 #include "engine/start_values.h"
 #include "platform/cp437.h"
-#include "engine/start_values.h"
 #include "screen/title_bar.h"
 
 namespace finovar {
 
-int BankProgram::field(const std::string& descriptor, const std::string& content) {
+ExitCode BankProgram::field(const std::string& descriptor, const std::string& content) {
   eb.descriptor = descriptor;
   eb.content = content;
   engine.INPUT80C(eb);
-  return eb.exitCode;
+  return eb.exit();
 }
 
 void BankProgram::say(const std::string& message) {
@@ -33,25 +32,20 @@ void BankProgram::computeDates() {
 namespace {
 
 void startUp(BankProgram& p) {
-  p.eb.cells[17] = 7;
-  p.eb.cells[18] = 0;
-  p.eb.cells[15] = 0;
-  p.eb.cells[16] = 7;
-  p.eb.cells[14] = 0;
   // 80 x 25 colour text screen: the only screen there is.
   setStartValues(p.eb, p.host.keyboard.softKeys, p.host.clock.today());
   p.host.video.showCursor(false);
   p.computeDates();
   p.host.files.closeAll();
   showMask(p, BankMask::Menu);
-  p.eb.cells[19] = 0;
+  p.setMessageRow(0);
 }
 
 void startMenuLoop(BankProgram& p) {
   p.host.files.closeAll();
   p.menuScreen = p.host.video.saveAll();
-  p.eb.cells[14] = 0;
-  p.eb.cells[19] = 0;
+  p.eb.cell(BlockCell::CursorShown) = 0;
+  p.setMessageRow(0);
   p.computeDates();
 }
 
@@ -85,14 +79,14 @@ void runBankProgram(Host& host, Edition edition) {
       const MenuItem& item = items[current];
       const std::string text = cp437(item.text);
       host.video.writeAt(item.row, kMenuColumn, text, makeAttr(0, 7));
-      const int code = p.field(item.descriptor, "");
+      const ExitCode code = p.field(item.descriptor, "");
       host.video.writeAt(item.row, kMenuColumn, text, host.video.attribute());
       if (host.terminal.endRequested()) return endProgram(p);
-      if (code == 1) {
+      if (code == ExitCode::Duplicate) {
         current = (current + 1) % kMenuItems;
-      } else if (code == 2) {
+      } else if (code == ExitCode::Back) {
         current = (current + kMenuItems - 1) % kMenuItems;
-      } else if (code == 3) {
+      } else if (code == ExitCode::Escape) {
         current = kMenuItems - 1;
       } else if (!item.action) {
         return endProgram(p);

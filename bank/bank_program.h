@@ -41,8 +41,10 @@ struct BankProgram {
   std::string transferListName;
   long long rangeFirst = 0, rangeLast = 0;
 
-  // Sets descriptor, content and calls the engine; returns the exit code.
-  int field(const std::string& descriptor, const std::string& content);
+  // Sets descriptor, content and calls the engine; returns how the field was left.
+  ExitCode field(const std::string& descriptor, const std::string& content);
+  // The row of the engine's message line (0: none).
+  void setMessageRow(int row) { eb.cell(BlockCell::MessageRow) = static_cast<float>(row); }
   // A message-only call of the engine (shown on the row of cell 19).
   void say(const std::string& message);
   // DataYear and DisplayDate from the system date, also into the entry block.

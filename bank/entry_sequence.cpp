@@ -13,12 +13,12 @@ SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::s
     p.eb.maxValue = step.maxValue;
     if (step.message) p.eb.message = cp437(step.message);
     const std::string offered = hooks.offer ? hooks.offer(i, values[i]) : values[i];
-    const int code = p.field(step.descriptor, offered);
+    const ExitCode code = p.field(step.descriptor, offered);
     if (hooks.askAgain && hooks.askAgain(i, code)) continue;
-    if (code == 3) return SequenceEnd::Abandoned;
+    if (code == ExitCode::Escape) return SequenceEnd::Abandoned;
     values[i] = p.eb.content;
     if (hooks.answered) hooks.answered(i);
-    if (code == 2) {
+    if (code == ExitCode::Back) {
       if (i == 0 && hooks.backLeavesFirst) return SequenceEnd::BackFromFirst;
       if (i > 0) --i;
     } else {

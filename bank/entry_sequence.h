@@ -27,7 +27,7 @@ enum class SequenceEnd { Completed, Abandoned, BackFromFirst };
 // in the first field ends the sequence with BackFromFirst instead of asking
 // the first field again.
 struct SequenceHooks {
-  std::function<bool(std::size_t, int)> askAgain;
+  std::function<bool(std::size_t, ExitCode)> askAgain;
   std::function<std::string(std::size_t, const std::string&)> offer;
   std::function<void(std::size_t)> answered;  // after a field was taken
   bool backLeavesFirst = false;

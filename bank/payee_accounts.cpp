@@ -61,12 +61,12 @@ std::array<std::string, 11> toValues(const PayeeAccount& a) {
 Next enterPayee(BankProgram& p, RecordFile& file, long long n) {
   auto& values = p.payeeValues;
   SequenceHooks hooks;
-  hooks.askAgain = [&](std::size_t i, int) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.askAgain = [&](std::size_t i, ExitCode) { return i == kAccountNo && textValue(p.eb.content) < 1; };
   hooks.answered = [&](std::size_t i) {
     if (i == kName) p.host.video.writeAt(24, 1, std::string(80, ' '), makeAttr(7, 0));
   };
   for (;;) {
-    p.eb.cells[19] = 23;
+    p.setMessageRow(23);
     if (askSequence(p, kSteps, values, hooks) == SequenceEnd::Abandoned) return Next::ReturnToMenu;
     p.say(cp437(" ▌ (S)peichern ▌ (N)eu  ▌ Esc= Ende  ▌"));
     for (;;) {
@@ -91,7 +91,7 @@ void listPayees(BankProgram& p, RecordFile& file) {
   Host& host = p.host;
   VideoMemory& v = host.video;
   v.clear();
-  p.eb.cells[19] = 25;
+  p.setMessageRow(25);
   p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
   v.writeAt(1, 1, cp437(" Satznummer▐ Empfängername             ▐ Strasse            ▐ Wohnort          "),
             makeAttr(0, 7));
@@ -107,7 +107,7 @@ void listPayees(BankProgram& p, RecordFile& file) {
   }
   const IoStatus status = file.lastStatus();
   v.resetScrollWindow();
-  p.eb.cells[19] = 25;
+  p.setMessageRow(25);
   tellReadError(p, status);
   p.say(cp437("*Sie haben keine weiteren Empfänger abgespeichert.▐ Taste Drücken▐  "));
   readKey(host);
@@ -118,8 +118,7 @@ void listPayees(BankProgram& p, RecordFile& file) {
 }  // namespace
 
 Next createPayeeAccount(BankProgram& p) {
-  p.eb.cells[14] = 1;
-  showMask(p, BankMask::PayeeAccount);
+  showFunctionScreen(p, BankMask::PayeeAccount);
   auto file = openDataFile(p, kPayeeAccountFile, payeeAccountLayout().length());
   if (!file) return Next::ReturnToMenu;
   const long long n = newRecordNumber(p, *file);
@@ -131,8 +130,7 @@ Next createPayeeAccount(BankProgram& p) {
 Next showPayeeAccount(BankProgram& p) {
   VideoMemory& v = p.host.video;
   for (;;) {  // step 1 again after a listing
-    p.eb.cells[14] = 1;
-    showMask(p, BankMask::PayeeAccount);
+    showFunctionScreen(p, BankMask::PayeeAccount);
     v.writeAt(5, 18, cp437("      Empfänger Konten Anzeigen / Ändern   "), makeAttr(0, 7));
     v.writeAt(12, 32, " Bankverbindungen ", makeAttr(0, 7));
     auto file = openDataFile(p, kPayeeAccountFile, payeeAccountLayout().length());
@@ -142,14 +140,14 @@ Next showPayeeAccount(BankProgram& p) {
     std::array<std::string, 11> shownValues;
     while (!restart) {  // step 2
       if (file->count() == 0) {
-        p.eb.cells[19] = 23;
+        p.setMessageRow(23);
         p.say(cp437("*Es sind noch keine Empfängerkonten angelegt worden. Erst anlegen."));
         p.host.pause(6000);
         return Next::ReturnToMenu;
       }
       bool lookup = false;
       while (!lookup && !restart) {  // step 3: the choice
-        p.eb.cells[19] = 23;
+        p.setMessageRow(23);
         p.say(cp437(shown ? "      ▐  (L)isten   ▌ (E)inzeln ▌ Esc= Ende  ▌ (Ä)ndern ▌    "
                           : "            ▐  (L)isten   ▌ (E)inzeln ▌ Esc= Ende  ▌       "));
         const Key k = p.host.keyboard.wait();
@@ -169,9 +167,9 @@ Next showPayeeAccount(BankProgram& p) {
       }
       while (lookup) {  // step 4
         p.eb.message = cp437(" Welches Konto möchten Sie einsehen ?  ▌ Esc = Ende ▌ ");
-        const int code = p.field("113207260006", p.eb.content);
-        if (code == 3) return Next::ReturnToMenu;
-        if (code == 2) break;
+        const ExitCode code = p.field("113207260006", p.eb.content);
+        if (code == ExitCode::Escape) return Next::ReturnToMenu;
+        if (code == ExitCode::Back) break;
         const Found<PayeeAccount> search = findPayee(*file, p.eb.content, kSearchKeyLength);
         if (tellReadError(p, search.status)) continue;
         if (search.readAny) p.eb.content = search.record.name;  // the field offers the name last read

@@ -12,10 +12,10 @@ constexpr int kSwitchMessageRow = 25;
 // The program file is missing or would not start: say so on row 25, pause,
 // and go back to the menu (which puts the menu screen back).
 Next tellMissing(BankProgram& p, const std::string& name) {
-  p.eb.cells[19] = kSwitchMessageRow;
+  p.setMessageRow(kSwitchMessageRow);
   p.say(cp437("Programm " + name + " nicht gefunden - bitte Installation prüfen"));
   p.host.pause(6000);
-  p.eb.cells[19] = 0;
+  p.setMessageRow(0);
   return Next::ReturnToMenu;
 }
 

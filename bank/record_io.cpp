@@ -23,7 +23,7 @@ std::string ioErrorText(const IoStatus& status) {
 namespace {
 
 void tell(BankProgram& p, const std::string& text) {
-  if (p.eb.cells[19] == 0) p.eb.cells[19] = 23;
+  if (p.eb.cell(BlockCell::MessageRow) == 0) p.setMessageRow(23);
   p.say("*" + text);
   p.host.pause(6000);
 }

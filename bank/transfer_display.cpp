@@ -95,7 +95,7 @@ void listTransfers(BankProgram& p, RecordFile& file, const Listing& l) {
   v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
   v.writeAt(21, 2, cp437(l.totalLine), v.attribute());
   v.writeAt(21, 69, amountDM(total), v.attribute());
-  p.eb.cells[19] = 24;
+  p.setMessageRow(24);
   p.say(cp437(l.closing));
   readKey(host);
   host.files.closeAll();
@@ -111,7 +111,7 @@ bool changeTransfer(BankProgram& p, RecordFile& file, long long n) {
   TransferEntry entry = entryOf(r);
   p.transferValues = entry;
   p.host.video.writeAt(25, 10, std::string(61, ' '), makeAttr(7, 0));
-  p.eb.cells[19] = 24;
+  p.setMessageRow(24);
   std::vector<const char*> changed;
   if (askTransferFields(p, transferChangeFields(p.edition), entry, false, &changed) == SequenceEnd::BackFromFirst)
     return false;
@@ -130,18 +130,18 @@ bool changeTransfer(BankProgram& p, RecordFile& file, long long n) {
 void printRange(BankProgram& p, RecordFile& file) {
   VideoMemory& v = p.host.video;
   const long long count = file.count();
-  p.eb.cells[14] = 1;
+  p.eb.cell(BlockCell::CursorShown) = 1;
   v.writeAt(2, 20, cp437(" Drucke Überweisung-Nr.  von: ... bis: ... "), v.attribute());
   for (;;) {
-    const int code = p.field("215002030007", cp437(numberText(static_cast<double>(p.rangeFirst))));
-    if (code == 3) return;
+    const ExitCode code = p.field("215002030007", cp437(numberText(static_cast<double>(p.rangeFirst))));
+    if (code == ExitCode::Escape) return;
     const long long first = std::llround(textValue(p.eb.content));
-    if (code == 2 || first < 1 || first > count) continue;
+    if (code == ExitCode::Back || first < 1 || first > count) continue;
     p.rangeFirst = first;
     for (;;) {
-      const int lastCode = p.field("215902030007", cp437(numberText(static_cast<double>(p.rangeLast))));
-      if (lastCode == 3) return;
-      if (lastCode == 2) break;
+      const ExitCode lastCode = p.field("215902030007", cp437(numberText(static_cast<double>(p.rangeLast))));
+      if (lastCode == ExitCode::Escape) return;
+      if (lastCode == ExitCode::Back) break;
       const long long last = std::llround(textValue(p.eb.content));
       if (last < 1 || last > count) continue;
       p.rangeLast = last;
@@ -160,8 +160,7 @@ void printRange(BankProgram& p, RecordFile& file) {
 Next showTransfers(BankProgram& p) {
   VideoMemory& v = p.host.video;
   for (;;) {  // step 1, also after a listing or a printing
-    p.eb.cells[14] = 1;
-    showMask(p, BankMask::Transfer);
+    showFunctionScreen(p, BankMask::Transfer);
     v.writeAt(4, 11, cp437(" Ü B E R W E I S U N G E N - A N Z E I G E N - Ä N D E R N"), makeAttr(0, 7));
     long long current = 0;
     Shown shown = Shown::No;
@@ -171,7 +170,7 @@ Next showTransfers(BankProgram& p) {
       auto file = openDataFile(p, transferFileName(p.edition, p.dataYear), transferRecordLength(p.edition));
       if (!file) return Next::ReturnToMenu;
       const long long count = file->count();
-      p.eb.cells[19] = 24;
+      p.setMessageRow(24);
       if (count == 0) {
         p.say(cp437("* Es sind noch keine Überweisungen geschrieben worden. Erst anlegen."));
         p.host.pause(6000);
@@ -179,7 +178,7 @@ Next showTransfers(BankProgram& p) {
       }
       bool again = false;  // back to step 2
       while (!again && !restart) {  // step 3
-        p.eb.cells[19] = 24;
+        p.setMessageRow(24);
         p.say(cp437(shown == Shown::Yes
                         ? "▐ (D)rucken von - bis ▌ (E)inzeln  ▌ (N)ame  ▌ (Ä)ndern ▐ Esc= Ende ▐ "
                         : "▐ (D)rucken von - bis ▌ (E)inzeln  ▌ (N)ame  ▌ (A)lle ▐ Esc= Ende ▐         "));
@@ -191,9 +190,9 @@ Next showTransfers(BankProgram& p) {
             p.eb.message = cp437("Welche Lfd. Überweisungsnummer wollen Sie einlesen ▐  Esc=Ende ▐       ");
             p.eb.minValue = 1;
             p.eb.maxValue = static_cast<double>(count);
-            const int code = p.field("147723030107", cp437(numberText(static_cast<double>(current))));
-            if (code == 3) return Next::ReturnToMenu;
-            if (code == 2) {
+            const ExitCode code = p.field("147723030107", cp437(numberText(static_cast<double>(current))));
+            if (code == ExitCode::Escape) return Next::ReturnToMenu;
+            if (code == ExitCode::Back) {
               again = true;
               break;
             }
@@ -207,12 +206,12 @@ Next showTransfers(BankProgram& p) {
           }
           case 'N':
           case 'n': {
-            int code;
+            ExitCode code;
             do {
               p.eb.message = cp437(" Empfänger Listen ?▐         Bitte geben Sie den Namen ein.");
               code = p.field("111107200007", p.transferListName);
-            } while (code == 2);
-            if (code == 3) return Next::ReturnToMenu;
+            } while (code == ExitCode::Back);
+            if (code == ExitCode::Escape) return Next::ReturnToMenu;
             p.transferListName = p.eb.content;
             std::string key = p.transferListName.substr(0, kListKeyLength);
             key.resize(kListKeyLength, ' ');

@@ -36,11 +36,11 @@ Step askOwnAccount(BankProgram& p, EntryState& s) {
   s.users = openDataFile(p, kUserAccountFile, userAccountLayout().length());
   if (!s.users) return Step::Menu;
   for (;;) {
-    p.eb.cells[19] = 24;
+    p.setMessageRow(24);
     p.eb.message = cp437(" Von welchen Ihrer Konten soll Überwiesen werden ? Nummer eingeben .");
-    const int code = p.field("242220110007", " 0");
-    if (code == 3) return Step::Menu;
-    if (code == 2) return Step::OwnAccount;
+    const ExitCode code = p.field("242220110007", " 0");
+    if (code == ExitCode::Escape) return Step::Menu;
+    if (code == ExitCode::Back) return Step::OwnAccount;
     const Found<UserAccount> found = findUserAccount(*s.users, textValue(p.eb.content));
     if (tellReadError(p, found.status)) continue;
     if (!found.number) {
@@ -65,9 +65,9 @@ Step askPayee(BankProgram& p, EntryState& s) {
   s.transfers.reset();
   for (;;) {
     p.eb.message = cp437("           Empfänger dieser Überweisung ? ▌ Name eingeben.   ");
-    const int code = p.field("211107260007", " ");
-    if (code == 3) return Step::Menu;
-    if (code == 2) return Step::OwnAccount;
+    const ExitCode code = p.field("211107260007", " ");
+    if (code == ExitCode::Escape) return Step::Menu;
+    if (code == ExitCode::Back) return Step::OwnAccount;
     const Found<PayeeAccount> found = findPayee(*s.payees, p.eb.content, kPayeeKeyLength);
     if (tellReadError(p, found.status)) continue;
     if (!found.number) {
@@ -111,7 +111,7 @@ Step askFields(BankProgram& p, EntryState& s) {
   s.transferNo = newRecordNumber(p, *s.transfers);
   if (s.transferNo == 0) return Step::Menu;
   s.stored = false;
-  p.eb.cells[19] = 24;
+  p.setMessageRow(24);
   switch (askTransferFields(p, transferEntryFields(p.edition), p.transferValues, true)) {
     case SequenceEnd::Abandoned:
       return Step::Menu;
@@ -161,8 +161,7 @@ Step choose(BankProgram& p, EntryState& s) {
 }  // namespace
 
 Next enterTransfers(BankProgram& p) {
-  p.eb.cells[14] = 1;
-  showMask(p, BankMask::Transfer);
+  showFunctionScreen(p, BankMask::Transfer);
   EntryState s;
   Step step = Step::OwnAccount;
   for (;;) {

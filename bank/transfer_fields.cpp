@@ -90,10 +90,10 @@ SequenceEnd askTransferFields(BankProgram& p, std::span<const TransferField> fie
   }
   SequenceHooks hooks;
   hooks.backLeavesFirst = true;
-  hooks.askAgain = [&](std::size_t i, int code) {
+  hooks.askAgain = [&](std::size_t i, ExitCode code) {
     if (!fields[i].isDate) return false;
-    if (code == 4) showCalendar(p);
-    if (checkYear && code != 2 && code != 3 && beforeWorkingYear(p.eb.content, p.dataYear)) {
+    if (code == ExitCode::F10) showCalendar(p);
+    if (checkYear && code != ExitCode::Back && code != ExitCode::Escape && beforeWorkingYear(p.eb.content, p.dataYear)) {
       beep(p.host);
       return true;
     }

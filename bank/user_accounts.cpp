@@ -54,7 +54,7 @@ std::string capitals(std::string s) {
 Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
   auto& values = p.userValues;
   SequenceHooks hooks;
-  hooks.askAgain = [&](std::size_t i, int) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.askAgain = [&](std::size_t i, ExitCode) { return i == kAccountNo && textValue(p.eb.content) < 1; };
   hooks.offer = [](std::size_t i, const std::string& value) {
     return i == kPrintOwnAccount ? std::string() : value;
   };
@@ -74,11 +74,10 @@ Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
 }  // namespace
 
 Next createUserAccount(BankProgram& p) {
-  p.eb.cells[14] = 1;
-  showMask(p, BankMask::UserAccount);
+  showFunctionScreen(p, BankMask::UserAccount);
   auto file = openDataFile(p, kUserAccountFile, userAccountLayout().length());
   if (!file) return Next::ReturnToMenu;
-  p.eb.cells[19] = 23;
+  p.setMessageRow(23);
   const long long n = newRecordNumber(p, *file);
   if (n == 0) return Next::ReturnToMenu;
   showAccountRecordNumber(p, n, p.host.video.attribute());
@@ -87,13 +86,12 @@ Next createUserAccount(BankProgram& p) {
 
 Next showUserAccount(BankProgram& p) {
   VideoMemory& v = p.host.video;
-  p.eb.cells[14] = 1;
-  showMask(p, BankMask::UserAccount);
+  showFunctionScreen(p, BankMask::UserAccount);
   v.writeAt(5, 20, cp437("    Benutzer - Konto Anzeigen / Ändern  "), makeAttr(0, 7));
   v.writeAt(12, 32, " Bankverbindungen ", makeAttr(0, 7));
   auto file = openDataFile(p, kUserAccountFile, userAccountLayout().length());
   if (!file) return Next::ReturnToMenu;
-  p.eb.cells[19] = 23;
+  p.setMessageRow(23);
   if (file->count() == 0) {
     p.say("*Es sind noch keine Benutzerkonten angelegt worden. Erst anlegen.");
     p.host.pause(3000);
@@ -101,9 +99,9 @@ Next showUserAccount(BankProgram& p) {
   }
   for (;;) {
     p.eb.message = cp437(" Welches Konto möchten Sie einsehen ?  ▌ Esc = Ende ▌ ");
-    const int code = p.field("143217100007", " 0");
-    if (code == 3) return Next::ReturnToMenu;
-    if (code == 2) continue;
+    const ExitCode code = p.field("143217100007", " 0");
+    if (code == ExitCode::Escape) return Next::ReturnToMenu;
+    if (code == ExitCode::Back) continue;
     const Found<UserAccount> search = findUserAccount(*file, textValue(p.eb.content));
     if (tellReadError(p, search.status)) continue;
     const long long found = search.number;

@@ -23,12 +23,12 @@ Next changeSystemYear(BankProgram& p) {
     const Date today = p.host.clock.today();
     char year[8];
     std::snprintf(year, sizeof year, "%04d", today.year % 10000);
-    p.eb.cells[19] = kYearMessageRow;
+    p.setMessageRow(kYearMessageRow);
     p.eb.minValue = kFirstYear;
     p.eb.maxValue = kLastYear;
-    const int code = p.field("11120104007", year);
-    if (code == 2) continue;
-    if (code == 3) return Next::ReturnToMenu;
+    const ExitCode code = p.field("11120104007", year);
+    if (code == ExitCode::Back) continue;
+    if (code == ExitCode::Escape) return Next::ReturnToMenu;
     const int newYear = static_cast<int>(textValue(p.eb.content));
     if (!p.host.clock.setYear(newYear)) {
       // Either the day does not exist in that year, or the new date could not be kept.

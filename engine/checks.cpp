@@ -73,7 +73,7 @@ Next numberCharacterCheck(EntryCall& c, char ch) {
   if (ch >= '0' && ch <= '9') {
     if (c.decimals == 0) return takeCharacter(c, ch);
     if (c.decimals > f.decimals) {
-      refuse(c, "Maximal" + numberText(c.block.cells[7]) + " Nachkommastellen erlaubt");
+      refuse(c, "Maximal" + numberText(c.block.cell(BlockCell::Decimals)) + " Nachkommastellen erlaubt");
       return Next::Stay;
     }
     ++c.decimals;
@@ -122,7 +122,7 @@ Next enterRoutine(EntryCall& c) {
     return Next::Complete;
   }
   if (c.cursor - f.column < f.minimum) {
-    refuse(c, c.block.messagePrefix + "mindestens" + numberText(c.block.cells[6]) + " Zeichen erwartet");
+    refuse(c, c.block.messagePrefix + "mindestens" + numberText(c.block.cell(BlockCell::Minimum)) + " Zeichen erwartet");
     return Next::Stay;
   }
   if (c.typed.empty()) {

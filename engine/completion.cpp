@@ -72,7 +72,7 @@ Verdict completeField(EntryCall& c) {
   const Field& f = c.field;
   std::string& content = b.content;
 
-  if (b.exitCode == 0) {
+  if (b.exit() == ExitCode::Taken) {
     if (f.isNumber()) {
       if (f.decimals != 0 && !completeDecimals(c, content)) {
         refuse(c, "Maximal" + numberText(static_cast<float>(f.length - f.decimals - 1)) +
@@ -89,11 +89,11 @@ Verdict completeField(EntryCall& c) {
   b.valueDouble = textValue(content);
   if (content.size() < 39) b.valueSingle = textValueSingle(content);
 
-  if ((b.minValue != 0 || b.maxValue != 0) && b.exitCode != 2 &&
+  if ((b.minValue != 0 || b.maxValue != 0) && b.exit() != ExitCode::Back &&
       (b.valueDouble < b.minValue || b.valueDouble > b.maxValue)) {
     const std::string text = b.messagePrefix + "minimal" + numberText(b.minValue) + " bis maximal" +
                              numberText(b.maxValue) + " erlaubt";
-    if (b.exitCode == 3) {
+    if (b.exit() == ExitCode::Escape) {
       b.message = text;
     } else {
       refuse(c, text);

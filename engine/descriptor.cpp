@@ -7,8 +7,8 @@
 namespace finovar {
 
 void parseDescriptor(EntryBlock& block) {
-  block.cells[9] = 0;
-  block.cells[10] = 0;
+  block.cell(BlockCell::Options) = 0;
+  block.cell(BlockCell::ExtraKeys) = 0;
   const std::string& d = block.descriptor;
   std::size_t pos = 0;
   for (int cell = 1; cell <= 10 && pos < d.size(); ++cell) {

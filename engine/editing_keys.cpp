@@ -232,7 +232,7 @@ Next takeOverRoutine(EntryCall& c) {
 
 Next leaveKeyRoutine(EntryCall& c, int leaveBit) {
   if (c.field.leaveKeys & leaveBit) {
-    c.block.exitCode = leaveBit == 4 ? 3 : leaveBit;
+    c.block.setExit(leaveBit == 1 ? ExitCode::Duplicate : leaveBit == 2 ? ExitCode::Back : ExitCode::Escape);
     return Next::Leave;
   }
   c.helpPage = 0;
@@ -247,26 +247,26 @@ Next leaveKeyRoutine(EntryCall& c, int leaveBit) {
 
 Next functionKeyStep(EntryCall& c, std::uint8_t k) {
   EntryBlock& b = c.block;
-  b.exitCode = 0;
+  b.setExit(ExitCode::Taken);
   if (c.field.leaveKeys < 2) return Next::Stay;
   switch (k) {
     case scan::F2:
-      b.exitCode = 6;
+      b.setExit(ExitCode::F2Key);
       break;
     case scan::F10:
-      b.exitCode = 4;
+      b.setExit(ExitCode::F10);
       break;
     case scan::F9:
-      b.exitCode = 9;
+      b.setExit(ExitCode::F9);
       break;
     case scan::F4:
-      b.exitCode = 10;
+      b.setExit(ExitCode::F4Key);
       break;
     case scan::F5:
-      b.exitCode = 7;
+      b.setExit(ExitCode::F5);
       break;
     case scan::F6:
-      b.exitCode = 8;
+      b.setExit(ExitCode::F6);
       break;
     case scan::F7:
       c.host.keyboard.softKeys[7] = c.typed;
@@ -274,8 +274,8 @@ Next functionKeyStep(EntryCall& c, std::uint8_t k) {
     default:
       break;
   }
-  if (c.field.extraKeys == 0 && b.exitCode > 3) b.exitCode = 0;
-  return b.exitCode != 0 ? Next::FunctionKey : Next::Stay;
+  if (c.field.extraKeys == 0) b.setExit(ExitCode::Taken);
+  return b.exit() != ExitCode::Taken ? Next::FunctionKey : Next::Stay;
 }
 
 }  // namespace finovar

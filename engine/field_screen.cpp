@@ -9,12 +9,12 @@
 namespace finovar {
 
 void setNormalColours(EntryCall& c) {
-  if (c.block.cells[17] != 0 || c.block.cells[18] != 0)
+  if (c.block.cell(BlockCell::NormalForeground) != 0 || c.block.cell(BlockCell::NormalBackground) != 0)
     c.video().setColour(cellValue(c.block, 17), cellValue(c.block, 18));
 }
 
 void setEditColours(EntryCall& c) {
-  if (c.block.cells[15] != 0 || c.block.cells[16] != 0)
+  if (c.block.cell(BlockCell::EditForeground) != 0 || c.block.cell(BlockCell::EditBackground) != 0)
     c.video().setColour(cellValue(c.block, 15), cellValue(c.block, 16));
 }
 

@@ -58,7 +58,7 @@ std::string kindText(const EntryCall& c) {
   }
   if (b.minValue != 0 || b.maxValue != 0)
     t += " (" + numberText(b.minValue) + " ) - (" + numberText(b.maxValue) + " ) ";
-  if (f.decimals != 0) t += "inkl. Komma +" + numberText(b.cells[7]) + " NKSt.";
+  if (f.decimals != 0) t += "inkl. Komma +" + numberText(b.cell(BlockCell::Decimals)) + " NKSt.";
   if (f.isSigned()) t += "+ (-) Zeichen ";
   return t;
 }
@@ -87,7 +87,7 @@ void helpRoutine(EntryCall& c) {
           c.helpPage = 7;
           built = false;
         } else {
-          page = kBar + "Von" + numberText(b.cells[6]) + " bis" + numberText(b.cells[5]) + kindText(c) +
+          page = kBar + "Von" + numberText(b.cell(BlockCell::Minimum)) + " bis" + numberText(b.cell(BlockCell::Length)) + kindText(c) +
                  "erlaubt " + kBar;
         }
         break;

@@ -14,11 +14,11 @@ namespace {
 // value is the current content.
 void startField(EntryCall& c) {
   EntryBlock& b = c.block;
-  b.exitCode = 0;
+  b.setExit(ExitCode::Taken);
   c.entryValue = b.content;
-  b.cells[9] = 0;
-  b.cells[10] = 0;
-  b.cells[21] = 0;
+  b.cell(BlockCell::Options) = 0;
+  b.cell(BlockCell::ExtraKeys) = 0;
+  b.cell(BlockCell::FieldScratch) = 0;
   c.helpPage = 0;
   c.homeToggle = false;
   parseDescriptor(b);
@@ -95,7 +95,7 @@ Next editField(EntryCall& c) {
       }
     }
     setEditColours(c);
-    b.cells[20] = 0;
+    b.cell(BlockCell::KeyWait) = 0;
     c.redrawMark = false;
     c.video().locate(f.row, f.mode == displaymode::Hidden ? f.column : c.cursor);
     if (cellValue(b, 14) == 1) {

@@ -17,12 +17,16 @@ std::string dataYear(const Date& d) {
   return year.substr(year.size() - 2);
 }
 
+void setStartCells(EntryBlock& block) {
+  block.cell(BlockCell::NormalForeground) = 7;
+  block.cell(BlockCell::NormalBackground) = 0;
+  block.cell(BlockCell::EditForeground) = 0;
+  block.cell(BlockCell::EditBackground) = 7;
+  block.cell(BlockCell::CursorShown) = 0;
+}
+
 void setStartValues(EntryBlock& block, std::array<std::string, 10>& softKeyText, const Date& today) {
-  block.cells[17] = 7;
-  block.cells[18] = 0;
-  block.cells[15] = 0;
-  block.cells[16] = 7;
-  block.cells[14] = 0;
+  setStartCells(block);
 
   softKeyText = {};
   softKeyText[0] = "@";

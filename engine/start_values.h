@@ -9,10 +9,14 @@
 
 namespace finovar {
 
-// Colours and cursor cells (17, 18, 15, 16, 14), the shared texts, the
-// bounds, the message colours, the function-key texts (F1 "@", F2 "^", F3
-// and F4 "?", F8 the recall text "F7=STO-> F8=RCL", the others empty),
-// `yearText` (last two digits of the year) and `todayText` (DD.MM.YYYY).
+// The colour and cursor cells every program starts with: a field white on
+// black before and after typing, black on white while typed, the cursor hidden.
+void setStartCells(EntryBlock& block);
+
+// The start cells, the shared texts, the bounds, the message colours, the
+// function-key texts (F1 "@", F2 "^", F3 and F4 "?", F8 the recall text
+// "F7=STO-> F8=RCL", the others empty), `yearText` (last two digits of the
+// year) and `todayText` (DD.MM.YYYY).
 void setStartValues(EntryBlock& block, std::array<std::string, 10>& softKeyText, const Date& today);
 
 // "DD.MM.YYYY" and the two-digit year as the programs show them.

@@ -42,8 +42,8 @@ std::string rtrim(std::string s) {
 void runFields(Host& host, const std::vector<FieldRequest>& fields, std::vector<CallResult>& results) {
   EntryBlock block;
   setStartValues(block, host.keyboard.softKeys, host.clock.today());
-  block.cells[19] = 24;
-  block.cells[14] = 1;
+  block.cell(BlockCell::MessageRow) = 24;
+  block.cell(BlockCell::CursorShown) = 1;
   Engine engine(host);
   for (const FieldRequest& f : fields) {
     if (host.terminal.endRequested()) return;
