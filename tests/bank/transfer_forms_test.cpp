@@ -245,7 +245,7 @@ class TransferPrinting : public BankRun {
   void SetUp() override {
     BankRun::SetUp();
     program = std::make_unique<BankProgram>(host->host(), Edition::Standard);
-    program->eb.cells[19] = 24;
+    program->eb.cell(BlockCell::MessageRow) = 24;
     host->terminal.keepHistory(true);
   }
   // Stores transfers 1..n with amounts 1, 2, 3, ... and opens the file.

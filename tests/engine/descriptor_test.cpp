@@ -38,11 +38,11 @@ TEST(Descriptor, CutIntoCellsOneToTen) {
 
 TEST(Descriptor, FieldReadsCellsSafely) {
   EntryBlock b;
-  b.cells[2] = 8;      // a field type the engine does not know: a selection field
-  b.cells[3] = 80.7f;  // cells are read as whole numbers
-  b.cells[5] = -4;     // a length below 0 is no length
-  b.cells[6] = std::numeric_limits<float>::quiet_NaN();
-  b.cells[19] = 1e30f;
+  b.cell(BlockCell::FieldType) = 8;      // a field type the engine does not know: a selection field
+  b.cell(BlockCell::Column) = 80.7f;  // cells are read as whole numbers
+  b.cell(BlockCell::Length) = -4;     // a length below 0 is no length
+  b.cell(BlockCell::Minimum) = std::numeric_limits<float>::quiet_NaN();
+  b.cell(BlockCell::MessageRow) = 1e30f;
   Field f = describedField(b);
   EXPECT_EQ(f.type, fieldtype::Selection);
   EXPECT_EQ(f.column, 80);

@@ -42,8 +42,8 @@ struct Rig {
 
   Rig() {
     setStartValues(block, host.keyboard.softKeys, test.clock.today());
-    block.cells[19] = 24;
-    block.cells[14] = 1;
+    block.cell(BlockCell::MessageRow) = 24;
+    block.cell(BlockCell::CursorShown) = 1;
     test.terminal.keepHistory(true);
   }
 

@@ -188,14 +188,14 @@ TEST(FieldCases, ShortDescriptorsKeepTheCellsTheyDoNotReach) {
   // One digit short: cell 7 reads 7, cell 8 stays 5, so ESC still leaves.
   ASSERT_TRUE(rig.call("21321923007", "", "{Esc}"));
   EXPECT_EQ(rig.block.exitCode, 3);
-  EXPECT_EQ(rig.block.cells[7], 7);
-  EXPECT_EQ(rig.block.cells[8], 5);
+  EXPECT_EQ(rig.block.cell(BlockCell::Decimals), 7);
+  EXPECT_EQ(rig.block.cell(BlockCell::LeaveKeys), 5);
   // A 14-digit descriptor, then a 12-digit one: cells 9 and 10 are 0 again.
   ASSERT_TRUE(rig.call(kDate, "", "{Esc}"));
-  EXPECT_EQ(rig.block.cells[10], 9);
+  EXPECT_EQ(rig.block.cell(BlockCell::ExtraKeys), 9);
   ASSERT_TRUE(rig.call(kText8, "", "{F10}x{Enter}"));
-  EXPECT_EQ(rig.block.cells[9], 0);
-  EXPECT_EQ(rig.block.cells[10], 0);
+  EXPECT_EQ(rig.block.cell(BlockCell::Options), 0);
+  EXPECT_EQ(rig.block.cell(BlockCell::ExtraKeys), 0);
   EXPECT_EQ(rig.content(), "x       ");
 }
 

@@ -67,8 +67,8 @@ TEST(FieldScreen, EditColoursWhileTypingNormalColoursAfter) {
 
 TEST(FieldScreen, ColourCellsZeroLeaveTheColours) {
   Rig rig;
-  rig.block.cells[15] = rig.block.cells[16] = rig.block.cells[17] = rig.block.cells[18] = 0;
-  rig.block.cells[14] = 0;
+  rig.block.cell(BlockCell::EditForeground) = rig.block.cell(BlockCell::EditBackground) = rig.block.cell(BlockCell::NormalForeground) = rig.block.cell(BlockCell::NormalBackground) = 0;
+  rig.block.cell(BlockCell::CursorShown) = 0;
   rig.host.video.setColour(3, 5);  // the program's colour: replaced by 7 on 0 at the call's start
   EXPECT_FALSE(rig.call("213207080107", "", "ab"));
   EXPECT_EQ(rig.test.terminal.screen().cell(7, 32).attr, kNormal);
@@ -157,11 +157,11 @@ TEST(FieldScreen, LongContentIsNotPrintedBeyondTheField) {
 
 TEST(FieldScreen, EngineCellsTwentyAndTwentyOne) {
   Rig rig;
-  rig.block.cells[20] = 5;
-  rig.block.cells[21] = 5;
+  rig.block.cell(BlockCell::KeyWait) = 5;
+  rig.block.cell(BlockCell::FieldScratch) = 5;
   ASSERT_TRUE(rig.call("213207080107", "", "x{Enter}"));
-  EXPECT_EQ(rig.block.cells[20], 0);
-  EXPECT_EQ(rig.block.cells[21], 0);
+  EXPECT_EQ(rig.block.cell(BlockCell::KeyWait), 0);
+  EXPECT_EQ(rig.block.cell(BlockCell::FieldScratch), 0);
 }
 
 }  // namespace

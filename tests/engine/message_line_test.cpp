@@ -83,7 +83,7 @@ TEST(MessageLine, StarRumblesOncePerPass) {
 TEST(MessageLine, NoRowNoWritesButTheMessageIsUsed) {
   for (float row : {0.0f, -1.0f, 26.0f, 1000.0f}) {
     Rig rig;
-    rig.block.cells[19] = row;
+    rig.block.cell(BlockCell::MessageRow) = row;
     const VideoMemory::Cells before = rig.host.video.cells();
     rig.show(letters(300));
     EXPECT_TRUE(rig.host.video.cells() == before) << row;
@@ -94,7 +94,7 @@ TEST(MessageLine, NoRowNoWritesButTheMessageIsUsed) {
 TEST(MessageLine, RowsOneAndTwentyFive) {
   for (int row : {1, 25}) {
     Rig rig;
-    rig.block.cells[19] = static_cast<float>(row);
+    rig.block.cell(BlockCell::MessageRow) = static_cast<float>(row);
     rig.show("Hallo");
     EXPECT_EQ(rig.text(row, 1, 17), "NACHRICHT: Hallo ");
     EXPECT_EQ(rig.host.video.cell(row, 80), Cell{});

@@ -120,10 +120,10 @@ TEST(RandomFields, StayInsideTheFieldAndTheMessageLine) {
       b.minValue = rnd.between(-100, 0);
       b.maxValue = rnd.between(1, 1000);
     }
-    b.cells[19] = static_cast<float>(rnd.chance(70) ? 24 : rnd.between(-2, 27));
+    b.cell(BlockCell::MessageRow) = static_cast<float>(rnd.chance(70) ? 24 : rnd.between(-2, 27));
     if (rnd.chance(20)) {
       for (int cell = 15; cell <= 18; ++cell) b.cells[cell] = static_cast<float>(rnd.between(0, 31));
-      b.cells[14] = static_cast<float>(rnd.between(0, 1));
+      b.cell(BlockCell::CursorShown) = static_cast<float>(rnd.between(0, 1));
     }
     if (rnd.chance(5)) b.messageForeground = rnd.between(0, 15), b.messageBackground = rnd.between(0, 7);
     if (rnd.chance(5)) rig.host.keyboard.softKeys[rnd.between(0, 9)] = rnd.text(20);

@@ -9,16 +9,16 @@ namespace {
 
 TEST(StartValues, BlockAndSoftKeys) {
   EntryBlock b;
-  b.cells[19] = 24;  // not a start value: left alone
+  b.cell(BlockCell::MessageRow) = 24;  // not a start value: left alone
   std::array<std::string, 10> soft;
   soft[5] = "alt";
   setStartValues(b, soft, Date{1990, 6, 5});
-  EXPECT_EQ(b.cells[17], 7);
-  EXPECT_EQ(b.cells[18], 0);
-  EXPECT_EQ(b.cells[15], 0);
-  EXPECT_EQ(b.cells[16], 7);
-  EXPECT_EQ(b.cells[14], 0);
-  EXPECT_EQ(b.cells[19], 24);
+  EXPECT_EQ(b.cell(BlockCell::NormalForeground), 7);
+  EXPECT_EQ(b.cell(BlockCell::NormalBackground), 0);
+  EXPECT_EQ(b.cell(BlockCell::EditForeground), 0);
+  EXPECT_EQ(b.cell(BlockCell::EditBackground), 7);
+  EXPECT_EQ(b.cell(BlockCell::CursorShown), 0);
+  EXPECT_EQ(b.cell(BlockCell::MessageRow), 24);
   EXPECT_EQ(soft, (std::array<std::string, 10>{"@", "^", "?", "?", "", "", "", "F7=STO-> F8=RCL", "", ""}));
   EXPECT_EQ(utf8FromCp437(b.keyHelpLine),
             "F1/↓ = Duplizieren /  F2/↑ = Rücksprung  /  ESC = Abschnitt fertig");

@@ -29,7 +29,7 @@ class PrintJobTest : public ::testing::Test {
       : t(std::filesystem::temp_directory_path()),
         host(t.terminal, t.clock, t.speaker, t.pacer, printer, t.files, t.programs, t.files.dataDir()),
         engine(host) {
-    eb.cells[19] = 24;
+    eb.cell(BlockCell::MessageRow) = 24;
   }
 
   PrintJob job() { return PrintJob(host, engine, eb, {cp437("* Drucker aus ▌"), cp437("* Kein Papier ▌")}); }
