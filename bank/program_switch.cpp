@@ -3,6 +3,7 @@
 
 #include "bank/functions.h"
 #include "platform/cp437.h"
+#include "platform/settings.h"
 
 namespace finovar {
 namespace {
@@ -19,8 +20,13 @@ Next tellMissing(BankProgram& p, const std::string& name) {
   return Next::ReturnToMenu;
 }
 
+void shareEdition(const BankProgram& p) {
+  shareEdition(p.edition == Edition::Extended ? EditionSetting::Extended : EditionSetting::Standard);
+}
+
 Next startInPlace(BankProgram& p, const std::string& name) {
   p.host.files.closeAll();
+  shareEdition(p);
   if (!p.host.programs.exists(name)) return tellMissing(p, name);
   if (p.host.startInPlace(name) != 0) return tellMissing(p, name);
   return Next::Ended;
@@ -34,6 +40,7 @@ Next startGuaranteeRegister(BankProgram& p) { return startInPlace(p, "Garvel"); 
 
 Next runInformation(BankProgram& p) {
   p.host.files.closeAll();
+  shareEdition(p);
   if (!p.host.programs.exists("QUIMBEL") || !p.host.runChild("QUIMBEL")) return tellMissing(p, "QUIMBEL");
   return Next::ReturnToMenu;
 }

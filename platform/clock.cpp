@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/settings.h"
 #include "platform/write_all.h"
 
 namespace finovar {
@@ -124,9 +125,7 @@ std::optional<Date> parseIsoDate(const std::string& text) {
 SystemClock::SystemClock(std::filesystem::path dataDir) : shiftFile_(std::move(dataDir) / ".finovar-jahr") {}
 
 Date SystemClock::base() const {
-  if (const char* setting = std::getenv("FINOVAR_DATE")) {
-    if (std::optional<Date> d = parseIsoDate(setting)) return *d;
-  }
+  if (std::optional<Date> d = dateSetting()) return *d;
   return systemToday();
 }
 

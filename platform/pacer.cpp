@@ -1,9 +1,8 @@
 #include "platform/pacer.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <thread>
+
+#include "platform/settings.h"
 
 namespace finovar {
 
@@ -14,19 +13,9 @@ constexpr double kSecondsPerStep = 0.00025;
 // conversion to nanoseconds in range.
 constexpr double kLongestWait = 86400;
 
-double scaleFromText(const char* text) {
-  if (text == nullptr || *text == '\0') return 1;
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(text, &end);
-  while (*end == ' ' || *end == '\t') ++end;
-  if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return 1;
-  return value;
-}
-
 }  // namespace
 
-Pacer Pacer::fromEnvironment() { return Pacer(scaleFromText(std::getenv("FINOVAR_PAUSE_SCALE"))); }
+Pacer Pacer::fromEnvironment() { return Pacer(pauseScaleSetting()); }
 
 void Pacer::pause(int steps) const {
   if (steps > 0) sleep(std::chrono::duration<double>(steps * kSecondsPerStep));

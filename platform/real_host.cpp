@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "platform/host.h"
+#include "platform/settings.h"
 #include "platform/tty_terminal.h"
 
 namespace finovar {
@@ -28,7 +29,7 @@ struct RealHost::Parts {
   SystemPrograms programs;
 };
 
-RealHost::RealHost() : parts_(std::make_unique<Parts>(std::filesystem::current_path())) {
+RealHost::RealHost() : parts_((requireReadableSettings(), std::make_unique<Parts>(std::filesystem::current_path()))) {
   Parts& p = *parts_;
   host_ = std::make_unique<Host>(p.terminal, p.clock, p.speaker, p.pacer, *p.printer, p.files, p.programs,
                                  runningProgramDir());

@@ -70,11 +70,14 @@ TEST_F(Menu, AfterAFunctionTheMenuIsBackAsSavedWithTheBarOnItemOne) {
   EXPECT_EQ(barRow(), 4);
 }
 
-TEST_F(Menu, BothEditionsStartTheSamePrograms) {
+TEST_F(Menu, BothEditionsStartTheSameProgramsAndTellThemTheirEdition) {
   for (Edition e : {Edition::Standard, Edition::Extended}) {
     SetUp();
+    ::unsetenv("FINOVAR_EDITION");
     EXPECT_TRUE(run("{Enter}", e));
     EXPECT_EQ(host->programs.started, std::vector<std::string>{"dormix"});
+    ASSERT_NE(std::getenv("FINOVAR_EDITION"), nullptr);
+    EXPECT_STREQ(std::getenv("FINOVAR_EDITION"), programName(e));
     SetUp();
     EXPECT_TRUE(run("{Down}{Enter}", e));
     EXPECT_EQ(host->programs.started, std::vector<std::string>{"garvel"});

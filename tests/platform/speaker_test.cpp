@@ -54,7 +54,7 @@ TEST(TerminalSpeaker, ALogThatCannotBeWrittenIsNoFailure) {
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
 }
 
-TEST(Pacer, TheScaleSettingIsANonNegativeNumberOrElseOne) {
+TEST(Pacer, TheScaleSettingIsTakenAsItIsReadOrElseOne) {
   struct Case {
     std::optional<std::string> text;
     double scale;

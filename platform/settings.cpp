@@ -1,0 +1,103 @@
+#include "platform/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <stdlib.h>
+
+namespace finovar {
+
+namespace {
+
+// An empty setting counts as unset, as in the shell's own habits.
+const char* setting(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : nullptr;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string editionProgram(EditionSetting e) { return e == EditionSetting::Extended ? "kestil1" : "tambro1"; }
+
+void shareEdition(EditionSetting e) { ::setenv("FINOVAR_EDITION", editionProgram(e).c_str(), 1); }
+
+std::optional<double> readPauseScale(const std::string& setting) {
+  // Digits with at most one decimal point (or comma), blanks around them: no
+  // sign, no exponent, no hexadecimal, nothing after the number.
+  const std::size_t from = setting.find_first_not_of(" \t");
+  if (from == std::string::npos) return std::nullopt;
+  const std::string text = setting.substr(from, setting.find_last_not_of(" \t") + 1 - from);
+  std::size_t i = 0;
+  double whole = 0, fraction = 0, unit = 1;
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      digits = true;
+      if (point) {
+        unit /= 10;
+        fraction += (c - '0') * unit;
+      } else {
+        whole = whole * 10 + (c - '0');
+        if (whole > kMaxPauseScale) return std::nullopt;
+      }
+    } else if ((c == '.' || c == ',') && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  const double value = whole + fraction;
+  if (value > kMaxPauseScale) return std::nullopt;
+  return value;
+}
+
+std::optional<EditionSetting> readEdition(const std::string& text) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if (lower == "tambro1") return EditionSetting::Standard;
+  if (lower == "kestil1") return EditionSetting::Extended;
+  return std::nullopt;
+}
+
+std::optional<std::string> settingsProblem() {
+  if (const char* v = setting("FINOVAR_DATE"); v && !parseIsoDate(v))
+    return std::string("FINOVAR_DATE=\"") + v +
+           "\" ist kein gültiges Datum. Erwartet wird JJJJ-MM-TT, ein Tag, den es gibt, "
+           "zum Beispiel 1990-06-15.";
+  if (const char* v = setting("FINOVAR_PAUSE_SCALE"); v && !readPauseScale(v))
+    return std::string("FINOVAR_PAUSE_SCALE=\"") + v +
+           "\" ist keine gültige Zahl. Erwartet wird eine Dezimalzahl von 0 bis 100, zum Beispiel 0, 1 oder 0.5.";
+  if (const char* v = setting("FINOVAR_EDITION"); v && !readEdition(v))
+    return std::string("FINOVAR_EDITION=\"") + v + "\" ist unbekannt. Erwartet wird tambro1 oder kestil1.";
+  return std::nullopt;
+}
+
+void requireReadableSettings() {
+  if (std::optional<std::string> problem = settingsProblem()) {
+    std::fprintf(stderr, "Einstellung nicht lesbar: %s\n", problem->c_str());
+    std::exit(2);
+  }
+}
+
+std::optional<Date> dateSetting() {
+  const char* v = setting("FINOVAR_DATE");
+  return v ? parseIsoDate(v) : std::nullopt;
+}
+
+double pauseScaleSetting() {
+  const char* v = setting("FINOVAR_PAUSE_SCALE");
+  if (!v) return 1;
+  return readPauseScale(v).value_or(1);
+}
+
+EditionSetting editionSetting() {
+  const char* v = setting("FINOVAR_EDITION");
+  if (!v) return EditionSetting::Standard;
+  return readEdition(v).value_or(EditionSetting::Standard);
+}
+
+}  // namespace finovar

@@ -1,0 +1,68 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/scratch.h"
+
+namespace finovar {
+namespace {
+
+TEST(Settings, APauseScaleIsADecimalNumberFromZeroToAHundred) {
+  struct Case {
+    const char* text;
+    std::optional<double> scale;
+  } cases[] = {
+      {"0", 0},           {"0.5", 0.5},        {"0,5", 0.5},        {" 3 ", 3},         {"100", 100},
+      {"2", 2},           {"0x10", std::nullopt}, {"1e308", std::nullopt}, {"100.5", std::nullopt},
+      {"-1", std::nullopt}, {"zwei", std::nullopt}, {"2x", std::nullopt},  {"nan", std::nullopt},
+      {"inf", std::nullopt}, {".", std::nullopt},   {"1.2.3", std::nullopt}, {"999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readPauseScale(c.text), c.scale) << c.text;
+}
+
+TEST(Settings, ASettingThatCannotBeReadIsNamedWithTheFormItExpects) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* expected;  // part of the message; nullptr: readable
+  } cases[] = {
+      {"FINOVAR_DATE", "1990-13-45", "JJJJ-MM-TT"},
+      {"FINOVAR_DATE", "garbage", "FINOVAR_DATE=\"garbage\""},
+      {"FINOVAR_DATE", "1990-02-29", "JJJJ-MM-TT"},
+      {"FINOVAR_DATE", "1992-02-29", nullptr},
+      {"FINOVAR_DATE", "", nullptr},
+      {"FINOVAR_PAUSE_SCALE", "0x10", "Dezimalzahl von 0 bis 100"},
+      {"FINOVAR_PAUSE_SCALE", "1e308", "FINOVAR_PAUSE_SCALE"},
+      {"FINOVAR_PAUSE_SCALE", "0.25", nullptr},
+      {"FINOVAR_EDITION", "kestil2", "tambro1 oder kestil1"},
+      {"FINOVAR_EDITION", "KESTIL1", nullptr},
+  };
+  for (const Case& c : cases) {
+    testing::Setting s(c.name, c.value);
+    const std::optional<std::string> problem = settingsProblem();
+    if (!c.expected) {
+      EXPECT_FALSE(problem) << c.name << "=" << c.value << ": " << problem.value_or("");
+    } else {
+      ASSERT_TRUE(problem) << c.name << "=" << c.value;
+      EXPECT_NE(problem->find(c.expected), std::string::npos) << *problem;
+    }
+  }
+}
+
+TEST(Settings, AProgramStopsWithStatusTwoBeforeItsScreen) {
+  testing::Setting s("FINOVAR_DATE", "1990-13-45");
+  EXPECT_EXIT(requireReadableSettings(), ::testing::ExitedWithCode(2),
+              "Einstellung nicht lesbar: FINOVAR_DATE=\"1990-13-45\"");
+}
+
+TEST(Settings, TheEditionNamesTheProgramToGoBackTo) {
+  {
+    testing::Setting s("FINOVAR_EDITION", std::nullopt);
+    EXPECT_EQ(editionProgram(editionSetting()), "tambro1");
+  }
+  testing::Setting s("FINOVAR_EDITION", "kestil1");
+  EXPECT_EQ(editionProgram(editionSetting()), "kestil1");
+}
+
+}  // namespace
+}  // namespace finovar
