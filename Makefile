@@ -4,12 +4,16 @@
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+REL_BUILD  ?= build-release
+# Warnings as errors: ON in CI and for developers (make test WERROR=ON), off
+# for users and packagers, whose compilers may warn of things ours do not.
+WERROR     ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR   ?= daten
 PACKAGES   := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
               libncurses-dev ncurses-term tmux
 
-.PHONY: all deps build build-sanitize test run bench clean
+.PHONY: all deps build build-sanitize build-release test run bench clean
 
 all: build
 
@@ -31,15 +35,21 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFINOVAR_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINOVAR_SANITIZE=ON -DFINOVAR_BENCH=OFF
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINOVAR_SANITIZE=ON -DFINOVAR_BENCH=OFF \
+	  -DFINOVAR_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
-test: build build-sanitize
+build-release: deps
+	cmake -S . -B $(REL_BUILD) -DCMAKE_BUILD_TYPE=Release -DFINOVAR_BENCH=OFF -DFINOVAR_WERROR=$(WERROR)
+	cmake --build $(REL_BUILD) -j $(JOBS)
+
+test: build build-sanitize build-release
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(REL_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
@@ -54,4 +64,4 @@ bench: build
 	@for b in $(BUILD)/bench/*; do if [ -f $$b ] && [ -x $$b ]; then $$b; fi; done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD)
