@@ -1,23 +1,14 @@
 #include "bank/record_io.h"
 
+#include <cerrno>
+
 #include "platform/cp437.h"
 
 namespace finovar {
 
-std::string ioErrorText(const IoStatus& status) {
-  switch (status.error) {
-    case IoError::None:
-      return "";
-    case IoError::NoSpace:
-      return cp437("der Datenträger ist voll");
-    case IoError::NoPermission:
-      return cp437("keine Schreibberechtigung im Datenverzeichnis");
-    case IoError::Missing:
-      return cp437("die Datei ist nicht mehr vorhanden");
-    case IoError::Other:
-      break;
-  }
-  return cp437("Schreib-/Lesefehler des Datenträgers");
+std::string ioErrorText(const IoStatus& status, ErrorContext context) {
+  if (status.ok()) return "";
+  return errorText(status.sysErrno != 0 ? status.sysErrno : EIO, context);
 }
 
 namespace {
@@ -33,7 +24,8 @@ void tell(BankProgram& p, const std::string& text) {
 std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, int recordLength) {
   IoStatus status;
   auto file = p.host.files.open(name, recordLength, &status);
-  if (!file) tell(p, cp437("Datei ") + std::string(name) + cp437(" nicht zu öffnen: ") + ioErrorText(status));
+  if (!file) tell(p, cp437("Datei ") + std::string(name) + cp437(" nicht zu öffnen: ") +
+                         ioErrorText(status, ErrorContext::OpeningFile));
   return file;
 }
 

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "bank/bank_program.h"
+#include "platform/error_text.h"
 #include "platform/record_file.h"
 
 namespace finovar {
 
-// The German words for what went wrong (CP437).
-std::string ioErrorText(const IoStatus& status);
+// The German words for what went wrong (CP437); a file already open unless
+// `context` says otherwise.
+std::string ioErrorText(const IoStatus& status, ErrorContext context = ErrorContext::UsingFile);
 
 // Opens (creating it empty when missing) a data file; on failure tells the
 // user on the message line, pauses, and returns nullptr.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/error_text.h"
 #include "platform/printer_targets.h"
 
 namespace finovar {
@@ -36,7 +37,12 @@ std::string lastLine(int fd) {
   return start == std::string::npos ? text : text.substr(start + 1);
 }
 
+// The longest detail that still fits the message line after "* Druckfehler: ".
+constexpr std::size_t kLongestDetail = 52;
+
 std::string describeEnd(int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "Druckbefehl nicht gefunden";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 126) return "Druckbefehl nicht ausführbar";
   if (WIFEXITED(status)) return "Druckbefehl endete mit Status " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return "Druckbefehl abgebrochen (Signal " + std::to_string(WTERMSIG(status)) + ")";
   return "Druckbefehl fehlgeschlagen";
@@ -136,7 +142,15 @@ class CommandPrinter : public PrinterPort {
     pid_ = -1;
     if (hung) return {true, true, {PrinterFault::Other, cp437("Druckbefehl antwortet nicht")}};
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, false, {}};
-    return {true, false, {PrinterFault::Other, cp437(words.empty() ? describeEnd(status) : words)}};
+    // The command's own last words when they fit the line (the shell's
+    // words for a missing or unusable command are replaced by ours).
+    const bool shellFailed = WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126);
+    std::string detail = cp437(describeEnd(status));
+    if (!words.empty() && !shellFailed) {
+      const std::string own = cp437("Druckbefehl: " + words);
+      if (own.size() <= kLongestDetail) detail = own;
+    }
+    return {true, false, {PrinterFault::Other, detail}};
   }
 
   bool waitUpTo(std::chrono::milliseconds most, int& status) {
@@ -162,7 +176,7 @@ class CommandPrinter : public PrinterPort {
     return status;
   }
 
-  static PrinterStatus systemError(int err) { return {PrinterFault::Other, cp437(std::strerror(err))}; }
+  static PrinterStatus systemError(int err) { return {PrinterFault::Other, errorText(err, ErrorContext::Printer)}; }
 
   std::string command_;
   std::chrono::milliseconds patience_;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/error_text.h"
 #include "platform/printer_targets.h"
 
 namespace finovar {
@@ -84,7 +85,7 @@ PrinterStatus statusFromPortErrno(TargetKind kind, int err) {
     if (err == ENOSPC) return {PrinterFault::OutOfPaper, {}};
     if (err == EIO || err == ENODEV || err == ENXIO || err == ENOENT) return {PrinterFault::DeviceFault, {}};
   }
-  return other(std::strerror(err));
+  return {PrinterFault::Other, errorText(err, ErrorContext::Printer)};
 }
 
 PrinterStatus sendToPort(PortIo& io, int fd, TargetKind kind, std::string_view bytes,

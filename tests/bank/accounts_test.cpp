@@ -209,8 +209,9 @@ TEST_F(AccountStoreFails, ADiskThatRefusesIsToldAndNothingIsReportedStored) {
     const char* told;
   };
   const Case cases[] = {{ENOSPC, "Nicht gespeichert: der Datenträger ist voll"},
-                        {EACCES, "Nicht gespeichert: keine Schreibberechtigung"},
-                        {EIO, "Nicht gespeichert: Schreib-/Lesefehler"}};
+                        {EACCES, "Nicht gespeichert: die Datei ist schreibgeschützt"},
+                        {EROFS, "Nicht gespeichert: Datenträger schreibgeschützt"},
+                        {EIO, "Nicht gespeichert: Ein-/Ausgabefehler des Geräts"}};
   for (const Case& c : cases) {
     SetUp();
     RefusingIo io;
@@ -248,7 +249,7 @@ TEST_F(AccountStoreFails, AReadErrorIsToldAndNotTakenForTheEndOfTheRegister) {
     EXPECT_FALSE(run(c.keys));
     std::string said;
     for (const VideoMemory& v : host->terminal.history()) said += utf8FromCp437(v.text(c.messageRow)) + "\n";
-    EXPECT_NE(said.find("Nicht lesbar: Schreib-/Lesefehler"), std::string::npos) << c.keys << "\n" << said;
+    EXPECT_NE(said.find("Nicht lesbar: Ein-/Ausgabefehler des Geräts"), std::string::npos) << c.keys << "\n" << said;
     if (c.notSaid) {
       EXPECT_EQ(said.find(c.notSaid), std::string::npos) << c.keys << "\n" << said;
     }

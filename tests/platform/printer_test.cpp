@@ -6,6 +6,8 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/cp437.h"
+#include "platform/error_text.h"
 #include "platform/printer_targets.h"
 #include "tests/platform/scratch.h"
 
@@ -93,7 +95,7 @@ TEST(SendToPort, APrinterIsAskedForItsStatusBeforeAndAfterWriting) {
     EXPECT_EQ(s.fault, c.fault) << c.answer << " " << c.statusAfter;
     EXPECT_EQ(turning.taken, "abc");
     if (s.fault == PrinterFault::Other) {
-      EXPECT_EQ(s.detail, std::strerror(EBADF));
+      EXPECT_EQ(s.detail, errorText(EBADF, ErrorContext::Printer));
     }
   }
 }
@@ -115,13 +117,13 @@ TEST(SendToPort, ABusyTargetIsWaitedForButNotForEver) {
   EXPECT_LE(stuck.waited, 6s);
 }
 
-TEST(SendToPort, AFileOrPipeNeverFaultsItsErrorsAreToldInTheSystemsWords) {
+TEST(SendToPort, AFileOrPipeNeverFaultsItsErrorsAreToldInGerman) {
   for (TargetKind kind : {TargetKind::File, TargetKind::Pipe}) {
     ScriptedPort port;
     port.answers = {-ENOSPC};
     PrinterStatus s = sendToPort(port, 3, kind, "abc");
     EXPECT_EQ(s.fault, PrinterFault::Other);
-    EXPECT_EQ(s.detail, std::strerror(ENOSPC));
+    EXPECT_EQ(utf8FromCp437(s.detail), "der Datenträger ist voll");
     EXPECT_EQ(port.statusReads, 0);
   }
   ScriptedPort device;
@@ -167,7 +169,7 @@ TEST(PrinterPort, APathSettingIsAFileInTheDataDirectoryOrAnywhere) {
   Setting missingDir("FINOVAR_PRINTER", (dir / "fehlt" / "druck.txt").string());
   PrinterStatus s = makePrinterPort(dir.path())->write("x");
   EXPECT_EQ(s.fault, PrinterFault::Other);
-  EXPECT_EQ(s.detail, std::strerror(ENOENT));
+  EXPECT_EQ(s.detail, errorText(ENOENT, ErrorContext::Printer));
 }
 
 TEST(PrinterPort, AMissingDeviceIsADeviceFaultAndNoFileIsCreated) {
@@ -199,13 +201,13 @@ TEST(PrinterPort, ACommandGetsTheBytesOfEachJob) {
   EXPECT_TRUE(printer->finish().ok());  // no job open: nothing to report
 }
 
-TEST(PrinterPort, AFailingCommandIsAnOtherErrorInItsOwnWords) {
+TEST(PrinterPort, AFailingCommandIsAnOtherErrorInGermanOrItsOwnWords) {
   struct Case {
     const char* setting;
     const char* detailPart;
   } cases[] = {
       {"|exit 3", "Status 3"},
-      {"|finovar-kein-solcher-befehl", "not found"},
+      {"|finovar-kein-solcher-befehl", "Druckbefehl nicht gefunden"},
       {"|echo Warteschlange gesperrt >&2; exit 1", "Warteschlange gesperrt"},
       {"|", "Druckbefehl"},
   };
@@ -225,7 +227,7 @@ TEST(PrinterPort, ACommandThatStopsReadingIsAnErrorNotTheEndOfTheProgram) {
   auto printer = makePrinterPort("/tmp");
   PrinterStatus s = printer->write(std::string(1 << 20, 'x'));
   EXPECT_EQ(s.fault, PrinterFault::Other);
-  EXPECT_EQ(s.detail, std::strerror(EPIPE));
+  EXPECT_EQ(utf8FromCp437(s.detail), "Druckbefehl endete vorzeitig");
   EXPECT_EQ(printer->finish().fault, PrinterFault::Other);
   // The next job starts the command again.
   EXPECT_TRUE(printer->write("x").ok());
