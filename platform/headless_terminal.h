@@ -40,6 +40,9 @@ class HeadlessTerminal : public Terminal {
   void discardTypeahead() override;
   void bell() override { ++bells_; }
   bool hasColours() const override { return colours_; }
+  // As if SIGTERM had come: every key wait gives ESC from now on.
+  void requestEnd() { endRequested_ = true; }
+  bool endRequested() const override { return endRequested_; }
   void setColours(bool on) { colours_ = on; }
 
   // The screen as last presented.
@@ -65,6 +68,7 @@ class HeadlessTerminal : public Terminal {
   std::vector<VideoMemory> history_;
   int bells_ = 0;
   bool colours_ = true;
+  bool endRequested_ = false;
 };
 
 }  // namespace finovar

@@ -16,7 +16,8 @@ Host::Host(Terminal& terminal_, Clock& clock_, Speaker& speaker_, Pacer& pacer_,
 
 void Host::pause(int steps) {
   present();
-  pacer.pause(steps);
+  // A program asked to end goes to its end without the waits on its way.
+  if (!terminal.endRequested()) pacer.pause(steps);
 }
 
 int Host::startInPlace(std::string_view name, const std::vector<std::string>& args) {

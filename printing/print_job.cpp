@@ -25,8 +25,15 @@ void PrintJob::say(const std::string& text) {
 
 void PrintJob::fail(const PrinterStatus& status) {
   if (outcome_.failure.ok()) outcome_.failure = status;
-  say(printFailureText(status));
-  host_.pause(kFailurePause);
+  say(outcome_.cancelled ? cp437("* Druck abgebrochen") : printFailureText(status));
+  // A program asked to end goes on to its end at once.
+  if (!host_.terminal.endRequested()) host_.pause(kFailurePause);
+}
+
+void PrintJob::cancel() {
+  outcome_.cancelled = true;
+  host_.printer.write(printcode::EmphasisOff);
+  fail({PrinterFault::Other, cp437("Druck abgebrochen")});
 }
 
 bool PrintJob::send(std::string_view bytes) {
@@ -38,7 +45,12 @@ bool PrintJob::send(std::string_view bytes) {
       case PrinterFault::DeviceFault:
       case PrinterFault::OutOfPaper:
         say(status.fault == PrinterFault::DeviceFault ? messages_.deviceFault : messages_.outOfPaper);
-        host_.keyboard.poll(kRetryWait);
+        // ESC (also what every key wait gives once the program is asked to
+        // end) gives the printing up; any other key tries again at once.
+        if (const std::optional<Key> k = host_.keyboard.poll(kRetryWait); k && *k == keys::Esc) {
+          cancel();
+          return false;
+        }
         break;
       case PrinterFault::Other:
         host_.printer.write(printcode::EmphasisOff);
@@ -49,7 +61,7 @@ bool PrintJob::send(std::string_view bytes) {
 }
 
 bool PrintJob::print(std::string_view form) {
-  if (!send(form)) return false;
+  if (outcome_.cancelled || !send(form)) return false;
   ++outcome_.formsPrinted;
   return true;
 }

@@ -7,10 +7,13 @@
 //   engine, on the row the caller set in cell 19), then the current form is
 //   sent again from its first line, as often as the fault recurs. Before
 //   each new try the job waits for a key or about a second, whichever comes
-//   first, so that a printer left off does not keep the machine busy.
+//   first, so that a printer left off does not keep the machine busy. ESC
+//   during that wait gives the printing up: ESC "F" is sent if the printer
+//   takes it, "* Druck abgebrochen" is told, and the form counts as not
+//   printed, as after any other error.
 // - any other error: ESC "F" is sent if the printer still takes it, the
-//   error is told on the message line ("* Druckfehler: " and the system's
-//   words) and the form counts as not printed; the caller decides whether
+//   error is told on the message line ("* Druckfehler: " and the German
+//   words for it) and the form counts as not printed; the caller decides whether
 //   to go on.
 //
 // Each form goes out in one write: a fault that write reports means the
@@ -35,6 +38,7 @@ struct PrinterMessages {
 struct PrintOutcome {
   int formsPrinted = 0;
   PrinterStatus failure;  // the first error that stopped a form or the job; ok() when none did
+  bool cancelled = false;  // the user gave the printing up during a fault
   bool completed() const { return failure.ok(); }
 };
 
@@ -61,6 +65,7 @@ class PrintJob {
  private:
   bool send(std::string_view bytes);
   void fail(const PrinterStatus& status);
+  void cancel();
   void say(const std::string& text);
 
   Host& host_;

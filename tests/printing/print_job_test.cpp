@@ -123,6 +123,41 @@ TEST_F(PrintJobTest, AnErrorAlreadyToldIsNotToldAgainAtTheEndOfTheJob) {
   EXPECT_FALSE(messageShown("Status 1"));
 }
 
+TEST_F(PrintJobTest, EscDuringAFaultThatStaysGivesThePrintingUpAndOtherKeysTryAgain) {
+  printer.failNext(PrinterFault::DeviceFault, 1000);
+  t.terminal.type("xy{Esc}z");
+  t.terminal.keepHistory(true);
+  PrintJob j = job();
+  EXPECT_FALSE(j.print(forms[0]));
+  const PrintOutcome out = j.finish();
+  EXPECT_TRUE(out.cancelled);
+  EXPECT_FALSE(out.completed());
+  EXPECT_EQ(out.formsPrinted, 0);
+  EXPECT_EQ(printer.writes, 4);  // three tries, then ESC "F", which the printer does not take
+  EXPECT_EQ(printer.bytes, "");
+  EXPECT_EQ(t.terminal.keysLeft(), 1u);
+  EXPECT_EQ(messageLine(19), "* Druck abgebrochen");
+}
+
+TEST_F(PrintJobTest, AGivenUpPrintEndsWithEmphasisOffWhenThePrinterTakesIt) {
+  printer.failNext(PrinterFault::OutOfPaper, 1);
+  t.terminal.type("{Esc}");
+  PrintJob j = job();
+  EXPECT_FALSE(j.print(forms[0]));
+  EXPECT_FALSE(j.print(forms[1])) << "a job given up prints nothing more";
+  EXPECT_TRUE(j.finish(printcode::EmphasisOff).cancelled);
+  EXPECT_EQ(printer.bytes, "\033F");
+}
+
+TEST_F(PrintJobTest, AProgramAskedToEndStopsRetryingAtOnce) {
+  printer.failNext(PrinterFault::DeviceFault, 1000000);
+  t.terminal.requestEnd();
+  PrintJob j = job();
+  EXPECT_FALSE(j.print(forms[0]));
+  EXPECT_TRUE(j.finish().cancelled);
+  EXPECT_LE(printer.writes, 2);
+}
+
 TEST(PrintFailureText, NamesTheErrorOrSaysThePrinterReportedOne) {
   EXPECT_EQ(utf8FromCp437(printFailureText({PrinterFault::Other, cp437("Datenträger voll")})),
             "* Druckfehler: Datenträger voll");
