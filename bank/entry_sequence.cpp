@@ -1,8 +1,17 @@
 #include "bank/entry_sequence.h"
 
 #include "platform/cp437.h"
+#include "screen/beep.h"
 
 namespace finovar {
+
+bool refuseUnlessYesOrNo(BankProgram& p) {
+  const char c = p.eb.content.empty() ? ' ' : p.eb.content[0];
+  if (c == 'J' || c == 'j' || c == 'N' || c == 'n') return false;
+  beep(p.host);
+  p.eb.message = cp437("▌") + p.eb.messagePrefix + cp437(" (J) = Ja   (N) = Nein   erlaubt ▌");
+  return true;
+}
 
 SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::span<std::string> values,
                         const SequenceHooks& hooks, std::size_t first) {
@@ -11,7 +20,8 @@ SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::s
     const EntryStep& step = steps[i];
     p.eb.minValue = step.minValue;
     p.eb.maxValue = step.maxValue;
-    if (step.message) p.eb.message = cp437(step.message);
+    // A message a hook left for the field asked again goes before the step's own.
+    if (step.message && p.eb.message.empty()) p.eb.message = cp437(step.message);
     const std::string offered = hooks.offer ? hooks.offer(i, values[i]) : values[i];
     const ExitCode code = p.field(step.descriptor, offered);
     if (hooks.askAgain && hooks.askAgain(i, code)) continue;

@@ -33,6 +33,11 @@ struct SequenceHooks {
   bool backLeavesFirst = false;
 };
 
+// For a J/N answer that is stored in a record: true (ask again) unless the
+// field holds "J" or "N" (either case); an empty answer, also one taken over
+// with F1/Down, is refused with the beep and the J/N message.
+bool refuseUnlessYesOrNo(BankProgram& p);
+
 SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::span<std::string> values,
                         const SequenceHooks& hooks = {}, std::size_t first = 0);
 

@@ -54,7 +54,11 @@ std::string capitals(std::string s) {
 Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
   auto& values = p.userValues;
   SequenceHooks hooks;
-  hooks.askAgain = [&](std::size_t i, ExitCode) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.askAgain = [&](std::size_t i, ExitCode code) {
+    if (i == kAccountNo) return textValue(p.eb.content) < 1;
+    if (i == kPrintOwnAccount && code != ExitCode::Escape && code != ExitCode::Back) return refuseUnlessYesOrNo(p);
+    return false;
+  };
   hooks.offer = [](std::size_t i, const std::string& value) {
     return i == kPrintOwnAccount ? std::string() : value;
   };

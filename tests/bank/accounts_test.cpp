@@ -67,6 +67,28 @@ TEST_F(Accounts, FirstUserAccountOnAMissingFileIsRecordOneByteForByte) {
   EXPECT_EQ(attr(4, 26), 0x70) << "back in the menu\n" << screen();
 }
 
+TEST_F(Accounts, AnEmptyPrintFlagIsAskedAgainAlsoInAChangeOnlyJOrNIsStored) {
+  // Enter and Down on the empty J/N field ask it again with the J/N message.
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(std::string(kCreateUser) + "Meyer, Hans{Enter}Hauptstr. 1{Enter}5300Bonn{Enter}Sparkasse{Enter}"
+                   "Bonn{Enter}12{Enter}42{Enter}37050198{Enter}{Down}"));
+  EXPECT_EQ(fileBytes("benutzer.dat").size(), 0u) << "nothing stored yet";
+  bool told = false;
+  for (const VideoMemory& v : host->terminal.history())
+    told = told || utf8FromCp437(v.text(23)).find("(J) = Ja   (N) = Nein   erlaubt") != std::string::npos;
+  EXPECT_TRUE(told);
+  EXPECT_GE(host->speaker.tones.size(), 2u);
+  // (Ä)ndern, then Down through every field: the flag must be typed.
+  SetUp();
+  storeUsers({{"Meyer", "", "", "", "", "", "", "42", "", "J"}});
+  EXPECT_FALSE(run(std::string(kShowUser) + "42{Enter}" + "\x8E" + "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"));
+  EXPECT_EQ(user(1).printOwnAccount, "J   ") << "the record keeps its flag while none is typed";
+  SetUp();
+  storeUsers({{"Meyer", "", "", "", "", "", "", "42", "", "J"}});
+  EXPECT_FALSE(run(std::string(kShowUser) + "42{Enter}Ä{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}n"));
+  EXPECT_EQ(user(1).printOwnAccount.substr(0, 1), "N");
+}
+
 TEST_F(Accounts, TheNextAccountIsOfferedTheLastOnesValuesButNotTheFlag) {
   EXPECT_FALSE(run(std::string(kCreateUser) + kMeyer + kCreateUser +
                    "{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}{Enter}n"));
