@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "platform/cp437.h"
+#include "bank/date_fields.h"
 #include "platform/number_text.h"
-#include "screen/beep.h"
-#include "screen/calendar.h"
-#include "screen/direct_video.h"
 
 namespace finovar {
 namespace {
@@ -53,21 +50,6 @@ const TransferField kStandardChange[] = {
     {{"11171710100709"}, "TransferDate", &E::transferDate, true},
 };
 
-// The calendar of the system date's month over the screen until a key.
-void showCalendar(BankProgram& p) {
-  const Date today = p.host.clock.today();
-  CalendarWindow window;
-  CALENDAR(p.host, window, today.month, today.day, today.year, 7, 35, 2, 15, 1);
-  readKey(p.host);
-  CALENDAR(p.host, window, today.month, today.day, today.year, 7, 35, 2, 15, 0);
-}
-
-// The two-digit year of a date text, compared as text with the working year.
-bool beforeWorkingYear(const std::string& date, const std::string& dataYear) {
-  const std::string year = date.size() >= 2 ? date.substr(date.size() - 2) : date;
-  return year < dataYear;
-}
-
 }  // namespace
 
 std::span<const TransferField> transferEntryFields(Edition edition) {
@@ -91,13 +73,7 @@ SequenceEnd askTransferFields(BankProgram& p, std::span<const TransferField> fie
   SequenceHooks hooks;
   hooks.backLeavesFirst = true;
   hooks.askAgain = [&](std::size_t i, ExitCode code) {
-    if (!fields[i].isDate) return false;
-    if (code == ExitCode::F10) showCalendar(p);
-    if (checkYear && code != ExitCode::Back && code != ExitCode::Escape && beforeWorkingYear(p.eb.content, p.dataYear)) {
-      beep(p.host);
-      return true;
-    }
-    return false;
+    return fields[i].isDate && askDateAgain(p, DateField{checkYear}, code);
   };
   hooks.answered = [&](std::size_t i) {
     const TransferField& f = fields[i];

@@ -19,8 +19,9 @@ std::span<const TransferField> transferEntryFields(Edition edition);
 std::span<const TransferField> transferChangeFields(Edition edition);
 
 // Asks the fields, offering and updating `entry`. F10 in the date field
-// shows the calendar and goes on as if the field had been confirmed; with
-// `checkYear` a date in a year before the working year beeps and is asked
+// shows the calendar and goes on as if the field had been confirmed when it
+// holds a whole date (else the field is asked again); with `checkYear` a day
+// that does not exist or a year before the working year beeps and is asked
 // again. F2 in the first field ends with BackFromFirst. `changed` collects
 // the layout names of the fields taken.
 SequenceEnd askTransferFields(BankProgram& p, std::span<const TransferField> fields, TransferEntry& entry,

@@ -122,6 +122,15 @@ std::optional<Date> parseIsoDate(const std::string& text) {
   return date;
 }
 
+std::optional<Date> parseDisplayDate(std::string_view s) {
+  if (s.size() != 10 || s[2] != '.' || s[5] != '.') return std::nullopt;
+  std::string_view d = s.substr(0, 2), m = s.substr(3, 2), y = s.substr(6, 4);
+  if (!allDigits(y) || !allDigits(m) || !allDigits(d)) return std::nullopt;
+  Date date{toInt(y), toInt(m), toInt(d)};
+  if (!isValidDate(date)) return std::nullopt;
+  return date;
+}
+
 SystemClock::SystemClock(std::filesystem::path dataDir) : shiftFile_(std::move(dataDir) / ".finovar-jahr") {}
 
 Date SystemClock::base() const {

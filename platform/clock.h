@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace finovar {
 
@@ -19,6 +20,9 @@ int daysInMonth(int year, int month);
 bool isValidDate(const Date& d);
 // "YYYY-MM-DD" as in FINOVAR_DATE; nullopt when malformed or not a real date.
 std::optional<Date> parseIsoDate(const std::string& text);
+// "DD.MM.YYYY" as the programs show and take dates; nullopt when malformed or
+// not a real day.
+std::optional<Date> parseDisplayDate(std::string_view text);
 
 class Clock {
  public:

@@ -135,9 +135,26 @@ TEST_F(Transfers, F10ShowsTheCalendarUntilAKey) {
   for (const VideoMemory& v : host->terminal.history())
     calendar = calendar || utf8FromCp437(v.text(8, 35, 24)).find("Juni") != std::string::npos;
   EXPECT_TRUE(calendar);
-  // An empty date sorts before the year: beep, the date is asked again.
-  EXPECT_TRUE(toned(800));
   EXPECT_EQ(row(8, 35, 24).find("Juni"), std::string::npos) << "the calendar is gone\n" << screen();
+  EXPECT_EQ(row(17, 17, 10), "..........") << "nothing typed yet: the date is asked again\n" << screen();
+}
+
+TEST_F(Transfers, ADateIsAWholeRealDayInTheWorkingYearOrAskedAgain) {
+  struct Case {
+    const char* typed;
+    bool stored;
+  } cases[] = {
+      {"31.02.1990", false}, {"ab.13.1990", false}, {"32.13.1990", false}, {"29.02.1990", false},
+      {"31.12.1989", false}, {"28.02.1990", true},  {"01.01.1991", true},
+      {"01.01.91{F10}x", false},  // F10 after part of a date never stores the part
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    host->terminal.keepHistory(true);
+    EXPECT_FALSE(run(std::string(kEnter) + "42{Enter}Huber{Enter}n{Enter}{Enter}5{Enter}" + c.typed + "s"));
+    EXPECT_EQ(fileBytes("NUEBER.90").size(), c.stored ? 412u : 0u) << c.typed;
+    if (!c.stored) EXPECT_TRUE(toned(800) || std::string(c.typed).find("F10") != std::string::npos) << c.typed;
+  }
 }
 
 TEST_F(Transfers, ARefusedStoreOffersStoringAgain) {

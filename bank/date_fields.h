@@ -1,0 +1,23 @@
+#pragma once
+// Date fields of the bank screens: F10 opens the calendar of the system
+// date's month; a date that is not a whole DD.MM.YYYY day is never taken
+// from F10, and in a field with the year check neither a day that does not
+// exist nor a year before the working year is taken.
+#include "bank/bank_program.h"
+
+namespace finovar {
+
+struct DateField {
+  bool checkYear = false;
+  int calendarRow = 7, calendarColumn = 35;  // the calendar window's top left corner
+};
+
+// The calendar over the screen until a key, then put away.
+void showCalendar(BankProgram& p, int row, int column);
+
+// After the engine returned `code` from a date field: true when the field
+// must be asked again (the calendar was shown, or the date is refused with
+// the beep and, for a day that does not exist, a message).
+bool askDateAgain(BankProgram& p, const DateField& field, ExitCode code);
+
+}  // namespace finovar
