@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::uint8_t kValue = makeAttr(15, 0);
 constexpr std::size_t kListKeyLength = 10;
+constexpr int kAmountColumn = 57;
 
 enum class Shown { No, Yes, Abandoned };
 
@@ -59,7 +60,13 @@ void showTransfer(BankProgram& p, const TransferRecord& r) {
     v.writeAt(15, 13, r.textLine2, kValue);
     v.writeAt(17, 17, r.transferDate, kValue);
   }
-  v.writeAt(15, 57, amountText(r.amount), kValue);
+  // The amount's area: a wider value may take the free columns before it
+  // (up to the second text line in the standard edition), cleared first so
+  // that no digit of the record shown before stays.
+  const int room = extended ? kAmountColumn - 3 : kAmountColumn - 54;
+  v.writeAt(15, kAmountColumn - room, std::string(static_cast<std::size_t>(room), ' '), makeAttr(7, 0));
+  const std::string amount = amountWithin(r.amount, 6, room);
+  v.writeAt(15, kAmountColumn - amountShift(amount, 6), amount, kValue);
   showSenderArea(v, r.senderAccountNo, r.senderBankName.substr(0, 17), r.senderBankPlace.substr(0, 13));
 }
 
@@ -86,15 +93,20 @@ void listTransfers(BankProgram& p, RecordFile& file, const Listing& l) {
     if (!readTransfer(p, file, n, r)) break;
     if (!l.key.empty() && r.payeeName.compare(0, kListKeyLength, l.key) != 0) continue;
     v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))), v.attribute());
-    v.writeAt(18, 10, r.payeeName + r.payeeCity.substr(0, 18) + "  " + r.transferDate + "   " + amountDM(r.amount),
+    const std::string amount = amountWithin(r.amount, 6, 2);  // one blank stays after the date
+    v.writeAt(18, 10,
+              r.payeeName + r.payeeCity.substr(0, 18) + "  " + r.transferDate +
+                  std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount + " DM",
               v.attribute());
     if (scrollAndWait(host) == ListStep::Aborted) break;
     total += r.amount;
   }
   v.resetScrollWindow();
   v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
-  v.writeAt(21, 2, cp437(l.totalLine), v.attribute());
-  v.writeAt(21, 69, amountDM(total), v.attribute());
+  const std::string totalLine = cp437(l.totalLine);
+  v.writeAt(21, 2, totalLine, v.attribute());
+  const std::string sum = amountWithin(total, 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
+  v.writeAt(21, 69 - amountShift(sum, 6), sum + " DM", v.attribute());
   p.setMessageRow(24);
   p.say(cp437(l.closing));
   readKey(host);

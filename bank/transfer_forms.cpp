@@ -34,6 +34,13 @@ std::string payeeAccountLine(std::string_view accountNo, std::string_view bankNa
   return fitted(accountNo, 10) + "   " + fitted(bankName, 20) + fitted(bankPlace, 20);
 }
 
+// An amount placed on a form line so that its format ends where it always
+// does; a wider value takes at most `room` of the free columns before it.
+FormWriter& amountAt(FormWriter& w, int column, float amount, int room) {
+  const std::string text = amountWithin(amount, 6, room);
+  return w.at(column - amountShift(text, 6), text + " DM");
+}
+
 std::string extendedForm(const ExtendedForm& f) {
   static const std::string kDocument = cp437("Beleg-Nr. : ");
   static const std::string kAgreement = cp437("Vereinbarung: ");
@@ -43,7 +50,7 @@ std::string extendedForm(const ExtendedForm& f) {
   w.line(1).at(2, f.payee).at(45, f.bankCode);
   w.line(3).at(2, f.accountLine);
   for (int i = 0; i < 3; ++i) w.line(6 + i).at(2, kDocument + f.documentNo[i]).at(30, f.documentExtra[i]);
-  w.line(8).at(43, amountDM(f.amount));
+  amountAt(w.line(8), 43, f.amount, 2);  // after the third document's date
   w.line(9).code(printcode::CondensedOn).at(2, kAgreement + f.agreement);
   w.line(10).at(2, kRemark + f.remark);
   w.line(11).code(printcode::CondensedOff);
@@ -62,14 +69,14 @@ std::string standardForm(const TransferRecord& r, TransferPrint use) {
   w.line(1).at(4, fitted(r.payeeName, 24) + fitted(r.payeeCity, 15));
   w.line(3).at(4, fitted(r.payeeAccountNo, 10)).at(43, fitted(r.payeeBankCode, 12));
   w.line(5).at(4, fitted(r.payeeBankName, 20) + fitted(r.payeeCity, 20));
-  w.line(7).at(40, amountDM(r.amount));
+  amountAt(w.line(7), 40, r.amount, 36);
   w.line(9).at(4, fitted(r.textLine1, 40));
   w.line(11).at(4, fitted(r.textLine2, 40));
   if (printsOwnAccount(r.printOwnAccount)) {
     w.line(12).code(printcode::TenPitch);
     w.line(13).at(4, fitted(r.senderName, 15) + fitted(r.senderStreet, 15) + fitted(r.senderPostCode, 4) +
                          " " + fitted(r.senderCity, 15));
-    w.line(15).at(4, fitted(r.senderAccountNo, 12)).at(30, amountDM(r.amount));
+    amountAt(w.line(15).at(4, fitted(r.senderAccountNo, 12)), 30, r.amount, 13);
   }
   w.pad().code(printcode::EmphasisOff);
   return w.bytes();

@@ -1,5 +1,6 @@
 #include "printing/amount_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -52,5 +53,27 @@ std::string amountText(float value, int integerPlaces) { return formatAmount(val
 std::string amountText(double value, int integerPlaces) { return formatAmount(value, integerPlaces); }
 std::string amountDM(float value, int integerPlaces) { return amountText(value, integerPlaces) + " DM"; }
 std::string amountDM(double value, int integerPlaces) { return amountText(value, integerPlaces) + " DM"; }
+
+namespace {
+
+template <typename T>
+std::string formatWithin(T value, int integerPlaces, int room) {
+  std::string text = formatAmount(value, integerPlaces);
+  if (amountShift(text, integerPlaces) > room) text.assign(static_cast<std::size_t>(integerPlaces) + 3, '*');
+  return text;
+}
+
+}  // namespace
+
+std::string amountWithin(float value, int integerPlaces, int room) {
+  return formatWithin(value, integerPlaces, room);
+}
+std::string amountWithin(double value, int integerPlaces, int room) {
+  return formatWithin(value, integerPlaces, room);
+}
+
+int amountShift(const std::string& text, int integerPlaces) {
+  return std::max(0, static_cast<int>(text.size()) - (integerPlaces + 3));
+}
 
 }  // namespace finovar

@@ -253,3 +253,45 @@ TEST_F(Transfers, ARangeOfOnePrintsOneFormOf24Lines) {
 
 }  // namespace
 }  // namespace finovar::testing
+
+namespace finovar::testing {
+namespace {
+
+class WideAmounts : public Transfers {};
+
+TEST_F(WideAmounts, AValueWiderThanItsFormatIsShownWholeOrAsStarsAndLeavesNothingBehind) {
+  for (Edition e : {Edition::Standard, Edition::Extended}) {
+    SetUp();
+    storeTransfers(e, {{"Huber", 3.4e38f}, {"Huber", 99999999.0f}, {"Huber", 12.5f}});
+    EXPECT_FALSE(run(std::string(kShow) + "e1{Enter}", e));
+    const std::string huge = row(15, 24, 42);
+    if (e == Edition::Extended) {
+      EXPECT_EQ(huge, "339999995214436424907732413799364296704.00") << screen();
+    } else {
+      EXPECT_EQ(row(15, 57, 9), "*********") << screen();
+    }
+    EXPECT_EQ(row(15, 68, 2), "DM") << "the frame and the DM stay\n" << screen();
+    EXPECT_EQ(row(15, 79, 1), "║");
+    SetUp();
+    storeTransfers(e, {{"Huber", 3.4e38f}, {"Huber", 99999999.0f}, {"Huber", 12.5f}});
+    EXPECT_FALSE(run(std::string(kShow) + "e1{Enter}e2{Enter}e3{Enter}", e));
+    EXPECT_EQ(row(15, 24, 42), std::string(33, ' ') + "    12.50") << "no digit of the records before\n"
+                                                                  << screen();
+  }
+}
+
+TEST_F(WideAmounts, AListTotalOfAMillionKeepsItsDMOnTheScreen) {
+  storeTransfers(Edition::Standard, {{"Huber", 600000.0f}, {"Huber", 500000.0f}});
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(std::string(kShow) + "a  "));  // a key after each listed line
+  bool total = false, line = false;
+  for (const VideoMemory& v : host->terminal.history()) {
+    total = total || utf8FromCp437(v.text(21, 68, 13)) == "1100000.00 DM";
+    for (int r = 3; r <= 20; ++r) line = line || utf8FromCp437(v.text(r, 69, 12)) == "600000.00 DM";
+  }
+  EXPECT_TRUE(total) << screen();
+  EXPECT_TRUE(line);
+}
+
+}  // namespace
+}  // namespace finovar::testing

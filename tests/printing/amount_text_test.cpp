@@ -44,6 +44,25 @@ TEST(AmountText, AValueTooWideForTheFormatKeepsAllItsDigits) {
   EXPECT_EQ(amountText(12345678.0, 7), "12345678.00");
 }
 
+TEST(AmountText, AWiderValueTakesTheRoomBeforeItsPlaceOrShowsStars) {
+  struct Case {
+    double value;
+    int room;
+    const char* text;
+    int shift;
+  } cases[] = {
+      {1100000.0, 2, "1100000.00", 1},  {1100000.0, 1, "1100000.00", 1}, {1100000.0, 0, "*********", 0},
+      {99999999.0, 1, "*********", 0},  {99999999.0, 3, "99999999.00", 2}, {12.5, 0, "    12.50", 0},
+      {3.4e38, 54, "339999999999999996123846586046231871488.00", 33}, {3.4e38, 20, "*********", 0},
+  };
+  for (const Case& c : cases) {
+    const std::string text = amountWithin(c.value, 6, c.room);
+    EXPECT_EQ(text, c.text) << c.value << " in " << c.room;
+    EXPECT_EQ(amountShift(text, 6), c.shift) << c.value;
+  }
+  EXPECT_EQ(amountWithin(2.675f, 6, 0), "     2.68") << "a single keeps its own digits";
+}
+
 TEST(AmountText, NoNumberFillsTheFormatWithStars) {
   EXPECT_EQ(amountText(std::numeric_limits<float>::quiet_NaN()), "*********");
   EXPECT_EQ(amountDM(std::numeric_limits<double>::infinity()), "********* DM");
