@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bank/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "screen/mask.h"
@@ -113,6 +114,14 @@ void showMask(BankProgram& p, BankMask mask) {
 
 void showAccountRecordNumber(BankProgram& p, long long n, int attr) {
   p.host.video.writeAt(7, 63, cp437(numberText(static_cast<double>(n))), attr);
+}
+
+bool storeAccountRecord(BankProgram& p, RecordFile& file, long long n, bool isNew, std::string_view bytes) {
+  if (!isNew) return storeRecord(p, file, n, bytes);
+  const long long stored = appendRecord(p, file, bytes);
+  if (stored == 0) return false;
+  if (stored != n) showAccountRecordNumber(p, stored, p.host.video.attribute());
+  return true;
 }
 
 }  // namespace finovar

@@ -1,7 +1,10 @@
 #pragma once
 // The screens of the bank program drawn from their mask files, each with
 // its overlays (title bar, heading, bottom rows) in their order.
+#include <string_view>
+
 #include "bank/bank_program.h"
+#include "platform/record_file.h"
 
 namespace finovar {
 
@@ -17,5 +20,10 @@ void showFunctionScreen(BankProgram& p, BankMask mask);
 
 // The record number of the account screens, at row 7, column 63.
 void showAccountRecordNumber(BankProgram& p, long long n, int attr);
+
+// Stores the record of an account screen: a new one at the end of the file
+// as it is now (the number shown corrected when another program stored
+// first), a changed one in place as record n. False when the disk refused.
+bool storeAccountRecord(BankProgram& p, RecordFile& file, long long n, bool isNew, std::string_view bytes);
 
 }  // namespace finovar

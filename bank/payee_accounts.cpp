@@ -56,9 +56,9 @@ std::array<std::string, 11> toValues(const PayeeAccount& a) {
           a.bankPlace,   a.extraNumber, a.accountNo, a.bankCode, a.agreement};
 }
 
-// Asks the eleven fields for record n, then S stores, N asks them again,
+// Asks the eleven fields for record n (a new one when `isNew`), then S stores, N asks them again,
 // ESC leaves without writing.
-Next enterPayee(BankProgram& p, RecordFile& file, long long n) {
+Next enterPayee(BankProgram& p, RecordFile& file, long long n, bool isNew) {
   auto& values = p.payeeValues;
   SequenceHooks hooks;
   hooks.askAgain = [&](std::size_t i, ExitCode) { return i == kAccountNo && textValue(p.eb.content) < 1; };
@@ -76,7 +76,7 @@ Next enterPayee(BankProgram& p, RecordFile& file, long long n) {
         return Next::ReturnToMenu;
       }
       if (k.ch == 'S' || k.ch == 's') {
-        if (storeRecord(p, file, n, payeeAccountLayout().encode(fromValues(values)))) {
+        if (storeAccountRecord(p, file, n, isNew, payeeAccountLayout().encode(fromValues(values)))) {
           p.host.files.closeAll();
           p.host.pause(3000);
         }
@@ -124,7 +124,7 @@ Next createPayeeAccount(BankProgram& p) {
   const long long n = newRecordNumber(p, *file);
   if (n == 0) return Next::ReturnToMenu;
   showAccountRecordNumber(p, n, p.host.video.attribute());
-  return enterPayee(p, *file, n);
+  return enterPayee(p, *file, n, true);
 }
 
 Next showPayeeAccount(BankProgram& p) {
@@ -162,7 +162,7 @@ Next showPayeeAccount(BankProgram& p) {
         }
         if ((k.ch == 142 || k.ch == 132) && shown) {
           p.payeeValues = shownValues;
-          return enterPayee(p, *file, shown);
+          return enterPayee(p, *file, shown, false);
         }
       }
       while (lookup) {  // step 4

@@ -41,6 +41,14 @@ long long newRecordNumber(BankProgram& p, RecordFile& file) {
   return count + 1;
 }
 
+long long appendRecord(BankProgram& p, RecordFile& file, std::string_view bytes) {
+  long long n = 0;
+  IoStatus status = file.append(bytes, n);
+  if (status.ok()) return n;
+  tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));
+  return 0;
+}
+
 bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes) {
   IoStatus status = file.write(n, bytes);
   if (status.ok()) return true;

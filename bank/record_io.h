@@ -27,7 +27,12 @@ bool tellReadError(BankProgram& p, const IoStatus& status);
 // of a file whose count is unknown).
 long long newRecordNumber(BankProgram& p, RecordFile& file);
 
-// Stores record n; on failure tells the user and returns false (nothing is
+// Stores a new record at the end of the file as it is now (another program
+// may have stored since the screen opened); its number, or 0 when the disk
+// refused (told to the user, nothing reported as stored).
+long long appendRecord(BankProgram& p, RecordFile& file, std::string_view bytes);
+
+// Stores record n in place (a change of the record that was read); on failure tells the user and returns false (nothing is
 // reported as stored).
 bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes);
 

@@ -137,7 +137,12 @@ Step choose(BankProgram& p, EntryState& s) {
     const bool print = k.ch == 'D' || k.ch == 'd';
     if (store) {
       const TransferRecord record = makeTransferRecord(s.sender, s.payee, p.transferValues);
-      if (!storeRecord(p, *s.transfers, s.transferNo, transferLayout(p.edition).encode(record))) {
+      const std::string bytes = transferLayout(p.edition).encode(record);
+      // The first S appends (the number taken at this moment); another S
+      // stores the same transfer again in its place.
+      const bool stored = s.stored ? storeRecord(p, *s.transfers, s.transferNo, bytes)
+                                   : (s.transferNo = appendRecord(p, *s.transfers, bytes)) != 0;
+      if (!stored) {
         p.say(beforeStoring);  // nothing was stored: offer storing again
         continue;
       }

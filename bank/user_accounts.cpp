@@ -50,8 +50,8 @@ std::string capitals(std::string s) {
   return s;
 }
 
-// Asks the ten fields for record n and stores it; ESC abandons without writing.
-Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
+// Asks the ten fields for record n (a new one when `isNew`) and stores it; ESC abandons without writing.
+Next enterAccount(BankProgram& p, RecordFile& file, long long n, bool isNew) {
   auto& values = p.userValues;
   SequenceHooks hooks;
   hooks.askAgain = [&](std::size_t i, ExitCode code) {
@@ -68,7 +68,7 @@ Next enterAccount(BankProgram& p, RecordFile& file, long long n) {
     p.host.video.writeAt(kPositions[i].row, kPositions[i].col, values[i], p.host.video.attribute());
   };
   if (askSequence(p, kSteps, values, hooks) == SequenceEnd::Abandoned) return Next::ReturnToMenu;
-  if (storeRecord(p, file, n, userAccountLayout().encode(fromValues(values)))) {
+  if (storeAccountRecord(p, file, n, isNew, userAccountLayout().encode(fromValues(values)))) {
     p.host.files.closeAll();
     p.host.pause(3000);
   }
@@ -85,7 +85,7 @@ Next createUserAccount(BankProgram& p) {
   const long long n = newRecordNumber(p, *file);
   if (n == 0) return Next::ReturnToMenu;
   showAccountRecordNumber(p, n, p.host.video.attribute());
-  return enterAccount(p, *file, n);
+  return enterAccount(p, *file, n, true);
 }
 
 Next showUserAccount(BankProgram& p) {
@@ -129,7 +129,7 @@ Next showUserAccount(BankProgram& p) {
       if (k.ch == 'N' || k.ch == 'n') break;
       if (k.ch == 142 || k.ch == 132) {
         for (std::size_t i = 0; i < kPrintOwnAccount; ++i) p.userValues[i] = values[i];
-        return enterAccount(p, *file, found);
+        return enterAccount(p, *file, found, false);
       }
     }
   }

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,15 @@ class PosixFileIo : public FileIo {
   }
 
   void close(int fd) override { ::close(fd); }
+
+  int lock(int fd) override {
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    return r != 0 ? -errno : 0;
+  }
+
+  void unlock(int fd) override { ::flock(fd, LOCK_UN); }
 };
 
 }  // namespace

@@ -93,6 +93,22 @@ void RecordFile::copyOut(long long n, std::string& out) const {
   std::memcpy(out.data(), buffer_.data() + static_cast<std::size_t>(n - bufferFirst_) * len, len);
 }
 
+IoStatus RecordFile::append(std::string_view record, long long& n) {
+  n = 0;
+  if (fd_ < 0) return last_ = kClosed;
+  if (int r = io_.lock(fd_); r < 0) return last_ = statusFromErrno(-r);
+  const long long size = io_.size(fd_);
+  IoStatus status;
+  if (size < 0) {
+    status = statusFromErrno(static_cast<int>(-size));
+  } else {
+    status = write(size / recordLength_ + 1, record);
+    if (status.ok()) n = size / recordLength_ + 1;
+  }
+  io_.unlock(fd_);
+  return last_ = status;
+}
+
 IoStatus RecordFile::write(long long n, std::string_view record) {
   if (fd_ < 0) return last_ = kClosed;
   long long len = recordLength_;

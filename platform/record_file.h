@@ -42,6 +42,10 @@ class FileIo {
   virtual long long pwrite(int fd, const void* buf, std::size_t n, long long offset) = 0;
   virtual int sync(int fd) = 0;  // 0 or -errno
   virtual void close(int fd) = 0;
+  // An exclusive lock of the whole file against the other programs of the
+  // suite (held until unlock or close); 0 or -errno.
+  virtual int lock(int) { return 0; }
+  virtual void unlock(int) {}
 };
 
 FileIo& systemFileIo();
@@ -89,6 +93,10 @@ class RecordFile {
   // Stores record n (1-based; count() + 1 appends), padded with blanks or cut
   // to the record length, then syncs it to the disk.
   IoStatus write(long long n, std::string_view record);
+  // Stores a new record after the last whole record the file holds at this
+  // moment, under an exclusive lock, so that two programs storing at once
+  // never take the same number; `n` is the number it got.
+  IoStatus append(std::string_view record, long long& n);
   const IoStatus& lastStatus() const { return last_; }
 
  private:

@@ -251,6 +251,35 @@ TEST_F(AccountStoreFails, ADiskThatRefusesIsToldAndNothingIsReportedStored) {
   }
 }
 
+// Another program stores an account just before this one does.
+class RacingIo : public RefusingIo {
+ public:
+  int lock(int fd) override {
+    if (!raced) {
+      raced = true;
+      std::ofstream(path, std::ios::binary | std::ios::app) << userAccountLayout().encode({"Andere"});
+    }
+    return RefusingIo::lock(fd);
+  }
+  std::filesystem::path path;
+  bool raced = false;
+};
+
+TEST_F(AccountStoreFails, ANewAccountTakesItsNumberWhenStoredAndTheScreenSaysWhichItGot) {
+  RacingIo io;
+  io.path = dataDir / "benutzer.dat";
+  host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(std::string(kCreateUser) + kMeyer));
+  ASSERT_EQ(fileBytes("benutzer.dat").size(), 300u) << "the other program's account is kept";
+  EXPECT_EQ(user(1).name.substr(0, 6), "Andere");
+  EXPECT_EQ(user(2).name.substr(0, 11), "Meyer, Hans");
+  bool corrected = false;
+  for (const VideoMemory& v : host->terminal.history()) corrected = corrected || v.text(7, 63, 2) == " 2";
+  EXPECT_TRUE(corrected) << "the number on the screen becomes 2";
+  host.reset();
+}
+
 TEST_F(AccountStoreFails, AReadErrorIsToldAndNotTakenForTheEndOfTheRegister) {
   struct Case {
     const char* keys;

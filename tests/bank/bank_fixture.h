@@ -29,6 +29,8 @@ class RefusingIo : public FileIo {
   }
   int sync(int fd) override { return real.sync(fd); }
   void close(int fd) override { real.close(fd); }
+  int lock(int fd) override { return real.lock(fd); }
+  void unlock(int fd) override { real.unlock(fd); }
   FileIo& real = systemFileIo();
   int err = 0;
   int readErr = 0;

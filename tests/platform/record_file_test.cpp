@@ -5,6 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
+#include <vector>
+
+#include <sys/wait.h>
 
 #include "tests/platform/scratch.h"
 
@@ -256,6 +260,60 @@ TEST(RecordStoreDeathTest, InAReadOnlyDirectoryFilesAreReadAndWritingIsRefused) 
   writeFile(dir / "Konto.dat", record(1, 10));
   EXPECT_EXIT(checkReadOnlyDirectory(dir.path()), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(readFile(dir / "Konto.dat"), record(1, 10));
+}
+
+}  // namespace
+}  // namespace finovar
+
+namespace finovar {
+namespace {
+
+TEST(RecordFileAppend, TwoProgramsThatCountedTheSameNumberStoreTwoRecords) {
+  testing::ScratchDir dir;
+  RecordStore first(dir.path()), second(dir.path());
+  auto a = first.open("UEBER.90", 10), b = second.open("UEBER.90", 10);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->count() + 1, 1);  // both screens opened on record 1
+  EXPECT_EQ(b->count() + 1, 1);
+  long long na = 0, nb = 0;
+  ASSERT_TRUE(b->append("von B", nb).ok());
+  ASSERT_TRUE(a->append("von A", na).ok());
+  EXPECT_EQ(nb, 1);
+  EXPECT_EQ(na, 2);
+  EXPECT_EQ(testing::readFile(dir / "UEBER.90"), "von B     von A     ");
+}
+
+TEST(RecordFileAppend, ProcessesStoringAtOnceLoseNoRecord) {
+  testing::ScratchDir dir;
+  constexpr int kProcesses = 6, kEach = 40, kLength = 50;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      RecordStore store(dir.path());
+      auto file = store.open("Konto.dat", kLength);
+      int failures = 0;
+      for (int i = 0; i < kEach; ++i) {
+        long long n = 0;
+        std::string r = std::to_string(p) + ":" + std::to_string(i);
+        r.resize(kLength, '.');
+        if (!file || !file->append(r, n).ok()) ++failures;
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string bytes = testing::readFile(dir / "Konto.dat");
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kProcesses * kEach * kLength));
+  std::set<std::string> seen;
+  for (std::size_t at = 0; at < bytes.size(); at += kLength) seen.insert(bytes.substr(at, kLength));
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kProcesses * kEach)) << "every record stored once, none lost";
 }
 
 }  // namespace

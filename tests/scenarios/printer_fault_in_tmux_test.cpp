@@ -17,8 +17,8 @@ class PrinterFaultInTmux : public ::testing::Test {
     const std::string program = std::string(FINOVAR_BIN_DIR) + "/tambro1";
     session_ = std::make_unique<TmuxSession>(
         "stty -g > before; env TERM=tmux-256color FINOVAR_DATE=1990-06-15 FINOVAR_PAUSE_SCALE=1 "
-        "FINOVAR_PRINTER=/dev/finovar-no-such-lp " +
-        program + "; echo $? > rc; stty -g > after");
+        "FINOVAR_PRINTER=/dev/finovar-no-such-lp sh -c 'echo $$ > pid; exec " +
+        program + "'; echo $? > rc; stty -g > after");
     // One stored transfer of the standard edition (412 bytes, all blank).
     std::ofstream(session_->dir() / "NUEBER.90", std::ios::binary) << std::string(412, ' ');
     session_->start();
@@ -48,9 +48,9 @@ TEST_F(PrinterFaultInTmux, EscGivesThePrintingUpAndTheFunctionGoesOn) {
 }
 
 TEST_F(PrinterFaultInTmux, TerminateEndsTheProgramAtOnceWithTheTerminalPutBack) {
-  const Command pid = runCommand({"pgrep", "-n", "tambro1"});
-  ASSERT_EQ(pid.status, 0);
-  runCommand({"kill", "-TERM", pid.out.substr(0, pid.out.find('\n'))});
+  const std::string pid = session_->file("pid");
+  ASSERT_FALSE(pid.empty());
+  runCommand({"kill", "-TERM", pid.substr(0, pid.find('\n'))});
   ASSERT_TRUE(ended()) << "still running 5 s after SIGTERM\n" << show(session_->rows());
   EXPECT_EQ(session_->file("before"), session_->file("after"));
 }
