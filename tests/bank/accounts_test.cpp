@@ -257,7 +257,9 @@ class RacingIo : public RefusingIo {
   int lock(int fd) override {
     if (!raced) {
       raced = true;
-      std::ofstream(path, std::ios::binary | std::ios::app) << userAccountLayout().encode({"Andere"});
+      UserAccount other;
+      other.name = "Andere";
+      std::ofstream(path, std::ios::binary | std::ios::app) << userAccountLayout().encode(other);
     }
     return RefusingIo::lock(fd);
   }

@@ -153,7 +153,9 @@ TEST_F(Transfers, ADateIsAWholeRealDayInTheWorkingYearOrAskedAgain) {
     host->terminal.keepHistory(true);
     EXPECT_FALSE(run(std::string(kEnter) + "42{Enter}Huber{Enter}n{Enter}{Enter}5{Enter}" + c.typed + "s"));
     EXPECT_EQ(fileBytes("NUEBER.90").size(), c.stored ? 412u : 0u) << c.typed;
-    if (!c.stored) EXPECT_TRUE(toned(800) || std::string(c.typed).find("F10") != std::string::npos) << c.typed;
+    if (!c.stored) {
+      EXPECT_TRUE(toned(800) || std::string(c.typed).find("F10") != std::string::npos) << c.typed;
+    }
   }
 }
 
