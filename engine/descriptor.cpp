@@ -1,5 +1,6 @@
 #include "engine/descriptor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/number_text.h"
@@ -27,20 +28,29 @@ int cellValue(const EntryBlock& block, int cell) {
   return static_cast<int>(v);
 }
 
+int cellValue(const EntryBlock& block, BlockCell cell) { return cellValue(block, static_cast<int>(cell)); }
+
+namespace {
+
+int clamped(const EntryBlock& block, BlockCell cell, int low, int high) {
+  return std::clamp(cellValue(block, cell), low, high);
+}
+
+}  // namespace
+
 Field describedField(const EntryBlock& block) {
   Field f;
-  f.mode = cellValue(block, 1);
-  f.type = cellValue(block, 2);
+  f.mode = clamped(block, BlockCell::DisplayMode, 0, 9);
+  f.type = cellValue(block, BlockCell::FieldType);
   if (f.type > fieldtype::Selection || f.type < 0) f.type = fieldtype::Selection;
-  f.column = cellValue(block, 3);
-  f.row = cellValue(block, 4);
-  f.length = cellValue(block, 5);
-  if (f.length < 0) f.length = 0;
-  f.minimum = cellValue(block, 6);
-  f.decimals = cellValue(block, 7);
-  f.leaveKeys = cellValue(block, 8);
-  f.options = cellValue(block, 9);
-  f.extraKeys = cellValue(block, 10);
+  f.column = clamped(block, BlockCell::Column, 0, 99);
+  f.row = clamped(block, BlockCell::Row, 0, 99);
+  f.length = clamped(block, BlockCell::Length, 0, 99);
+  f.minimum = clamped(block, BlockCell::Minimum, 0, 99);
+  f.decimals = clamped(block, BlockCell::Decimals, 0, 9);
+  f.leaveKeys = clamped(block, BlockCell::LeaveKeys, 0, 9);
+  f.options = clamped(block, BlockCell::Options, 0, 9);
+  f.extraKeys = clamped(block, BlockCell::ExtraKeys, 0, 9);
   return f;
 }
 

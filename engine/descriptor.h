@@ -14,6 +14,7 @@ void parseDescriptor(EntryBlock& block);
 // A cell as a whole number: truncated toward zero, clamped to the 16-bit
 // range, a cell that is not a number reads as 0.
 int cellValue(const EntryBlock& block, int cell);
+int cellValue(const EntryBlock& block, BlockCell cell);
 
 // Field types and display modes by number.
 namespace fieldtype {
@@ -24,7 +25,9 @@ namespace displaymode {
 inline constexpr int Blanks = 0, Dots = 1, Keep = 2, Print = 3, CompletedNumber = 4, Hidden = 5;
 }
 
-// The field of cells 1 to 10.
+// The field of cells 1 to 10, each clamped to what a descriptor can hold
+// (two-digit cells 0 to 99, one-digit cells 0 to 9),
+// so that no value a program sets leads the engine astray.
 struct Field {
   int mode = 0;
   int type = 0;  // a type above 6 is a selection field: nothing can be typed

@@ -8,14 +8,20 @@
 
 namespace finovar {
 
+namespace {
+
+int colourCell(const EntryCall& c, BlockCell cell) { return cellValue(c.block, cell); }
+
+}  // namespace
+
 void setNormalColours(EntryCall& c) {
   if (c.block.cell(BlockCell::NormalForeground) != 0 || c.block.cell(BlockCell::NormalBackground) != 0)
-    c.video().setColour(cellValue(c.block, 17), cellValue(c.block, 18));
+    c.video().setColour(colourCell(c, BlockCell::NormalForeground), colourCell(c, BlockCell::NormalBackground));
 }
 
 void setEditColours(EntryCall& c) {
   if (c.block.cell(BlockCell::EditForeground) != 0 || c.block.cell(BlockCell::EditBackground) != 0)
-    c.video().setColour(cellValue(c.block, 15), cellValue(c.block, 16));
+    c.video().setColour(colourCell(c, BlockCell::EditForeground), colourCell(c, BlockCell::EditBackground));
 }
 
 std::string fitToField(std::string_view text, int length) {

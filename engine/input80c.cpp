@@ -98,7 +98,7 @@ Next editField(EntryCall& c) {
     b.cell(BlockCell::KeyWait) = 0;
     c.redrawMark = false;
     c.video().locate(f.row, f.mode == displaymode::Hidden ? f.column : c.cursor);
-    if (cellValue(b, 14) == 1) {
+    if (cellValue(b, BlockCell::CursorShown) == 1) {
       c.video().setCursorShape(6, 7);
       c.video().showCursor(true);
     }

@@ -21,7 +21,7 @@ bool holdsStar(const std::string& text) { return text.find('*') != std::string::
 }  // namespace
 
 int messageRow(const EntryBlock& block) {
-  const int row = cellValue(block, 19);
+  const int row = cellValue(block, BlockCell::MessageRow);
   return row >= 1 && row <= VideoMemory::kRows ? row : 0;
 }
 

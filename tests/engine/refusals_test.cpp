@@ -118,3 +118,33 @@ TEST(Refusals, RangeTextWithEscStaysOnTheMessageLine) {
 
 }  // namespace
 }  // namespace finovar::enginetest
+
+namespace finovar::enginetest {
+namespace {
+
+// Cells a program set outside what a descriptor can hold are taken at the
+// nearest value the engine knows: no endless completion, no huge field.
+TEST(CellsOutOfRange, AreClampedToWhatADescriptorCanHold) {
+  struct Case {
+    int cell;
+    float value;
+    const char* keys;
+  } cases[] = {
+      {7, -1, "1.{Enter}"},  {7, 1e9f, "1.5{Enter}"}, {5, -5, "{Enter}"},  {5, 1e6f, "x{Esc}"},
+      {6, -3, "{Enter}"},    {3, -40, "ab{Enter}"},  {4, 3e4f, "ab{Enter}"}, {8, -1, "{Esc}{Enter}"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    // A descriptor of two digits: the cells after it keep what the program set.
+    rig.block.cells.fill(0);
+    rig.block.cell(BlockCell::MessageRow) = 24;
+    rig.block.cells[3] = 10, rig.block.cells[4] = 5, rig.block.cells[5] = 8, rig.block.cells[8] = 7;
+    rig.block.cells[static_cast<std::size_t>(c.cell)] = c.value;
+    // "44": a number shown in its completed form at once, which reads the decimals.
+    rig.call(c.cell == 7 ? "44" : "21", c.cell == 7 ? "1" : "", c.keys);  // returns, or waits for keys
+    EXPECT_LE(rig.block.content.size(), 99u) << "cell " << c.cell << " = " << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace finovar::enginetest
