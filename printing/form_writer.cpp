@@ -18,7 +18,13 @@ FormWriter& FormWriter::at(int column, std::string_view text) {
     bytes_.append(static_cast<std::size_t>(column - column_), ' ');
     column_ = column;
   }
-  bytes_ += text;
+  // Text never drives the printer: a control byte stored in a data field
+  // (ESC, form feed, CR, LF, DEL) is printed as a blank, so the form keeps
+  // its lines and the printer its settings. Codes go through code().
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    bytes_ += byte < 32 || byte == 127 ? ' ' : ch;
+  }
   column_ += static_cast<int>(text.size());
   return *this;
 }

@@ -14,7 +14,9 @@
 //   f.line(9).code(printcode::CondensedOn).at(2, agreement);
 //   f.pad().code(printcode::EmphasisOff);
 //
-// Texts are CP437 bytes already; the writer counts one column per byte.
+// Texts are CP437 bytes already; the writer counts one column per byte. A
+// byte below 32 or 127 in a text is printed as a blank: only code() sends
+// control bytes.
 #include <string>
 #include <string_view>
 

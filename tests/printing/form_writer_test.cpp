@@ -32,6 +32,15 @@ TEST(FormWriter, BlanksWrittenAsTextCountAsColumns) {
   EXPECT_EQ(w.nextColumn(), 8);
 }
 
+TEST(FormWriter, ControlBytesInADataFieldArePrintedAsBlanks) {
+  FormWriter w(3);
+  w.code(printcode::TenPitch);
+  w.line(1).at(2, std::string("A\033@B\fC\r\nD\x7f\x0f\x12\x1b" "E") + "\x8e");
+  w.line(2).at(2, "x");
+  w.pad();
+  EXPECT_EQ(w.bytes(), "\033P A @B C  D    E\x8e\r\n x\r\n\r\n") << "umlauts (CP437 from 128) stay";
+}
+
 TEST(FormWriter, TextNeverOverwritesWhatTheLineHolds) {
   FormWriter w;
   w.at(2, "123456").at(4, "x");
