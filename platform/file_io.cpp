@@ -82,6 +82,13 @@ class PosixFileIo : public FileIo {
   }
 
   void unlock(int fd) override { ::flock(fd, LOCK_UN); }
+
+  int truncate(int fd, long long size) override {
+    int r;
+    do r = ::ftruncate(fd, static_cast<off_t>(size));
+    while (r != 0 && errno == EINTR);
+    return r != 0 ? -errno : 0;
+  }
 };
 
 }  // namespace

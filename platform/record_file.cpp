@@ -132,7 +132,10 @@ IoStatus RecordFile::write(long long n, std::string_view record) {
   else if (int s = io_.sync(fd_); s < 0)
     err = -s;
   if (err != 0) {
-    // What the file holds in this record is not known now.
+    // A new record that was not stored whole is taken back off the end (the
+    // user is told it is not stored, so it must not be there, in part or
+    // whole); what a changed record holds now is not known.
+    if (offset + len > size) io_.truncate(fd_, size);
     dropBuffer();
     knownSize_ = -1;
     return last_ = statusFromErrno(err);

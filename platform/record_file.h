@@ -5,6 +5,7 @@
 // overwrites it). A record is stored with one positioned write of the whole
 // record and is on the disk before write() reports success. Names differing
 // only in upper and lower case are the same file.
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,8 @@ class FileIo {
   // An exclusive lock of the whole file against the other programs of the
   // suite (held until unlock or close); 0 or -errno.
   virtual int lock(int) { return 0; }
+  // Cuts the file to `size` bytes; 0 or -errno.
+  virtual int truncate(int, long long) { return -ENOSYS; }
   virtual void unlock(int) {}
 };
 

@@ -31,6 +31,7 @@ class RefusingIo : public FileIo {
   void close(int fd) override { real.close(fd); }
   int lock(int fd) override { return real.lock(fd); }
   void unlock(int fd) override { real.unlock(fd); }
+  int truncate(int fd, long long size) override { return real.truncate(fd, size); }
   FileIo& real = systemFileIo();
   int err = 0;
   int readErr = 0;

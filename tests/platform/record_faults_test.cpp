@@ -61,6 +61,9 @@ class FaultyIo : public FileIo {
     ++calls_;
     real_.close(fd);
   }
+  // Taking a failed new record back works even on a failing disk here: the
+  // file must end on a whole record.
+  int truncate(int fd, long long size) override { return real_.truncate(fd, size); }
   int calls() const { return calls_; }
 
  private:
@@ -155,6 +158,7 @@ int runScenario(const std::filesystem::path& dir, FaultyIo& io, std::map<long lo
 void checkFile(const std::filesystem::path& path, const std::map<long long, Slot>& slots,
                const std::string& run) {
   std::string bytes = testing::readFile(path);
+  EXPECT_EQ(bytes.size() % kLen, 0u) << run << ": a partial record is left at the end";
   long long whole = static_cast<long long>(bytes.size()) / kLen;
   for (const auto& [n, slot] : slots) {
     if (!slot.stored) continue;
