@@ -56,9 +56,9 @@ class RealHost {
   RealHost();
   ~RealHost();
   Host& host() { return *host_; }
+  struct Parts;
 
  private:
-  struct Parts;
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<Host> host_;
 };

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/host.h"
@@ -29,7 +31,27 @@ struct RealHost::Parts {
   SystemPrograms programs;
 };
 
-RealHost::RealHost() : parts_((requireReadableSettings(), std::make_unique<Parts>(std::filesystem::current_path()))) {
+namespace {
+
+// The parts of a real run; a program that cannot have them (no terminal, no
+// data directory) says so in German and ends with status 1.
+std::unique_ptr<RealHost::Parts> makeParts() {
+  requireReadableSettings();
+  try {
+    return std::make_unique<RealHost::Parts>(std::filesystem::current_path());
+  } catch (const std::filesystem::filesystem_error&) {
+    std::fprintf(stderr, "%s: Das Datenverzeichnis (das aktuelle Verzeichnis) ist nicht zugänglich.\n",
+                 program_invocation_short_name);
+    std::exit(1);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, e.what());
+    std::exit(1);
+  }
+}
+
+}  // namespace
+
+RealHost::RealHost() : parts_(makeParts()) {
   Parts& p = *parts_;
   host_ = std::make_unique<Host>(p.terminal, p.clock, p.speaker, p.pacer, *p.printer, p.files, p.programs,
                                  runningProgramDir());

@@ -1,0 +1,33 @@
+// The programs started without a terminal (from a script, a service, a
+// pipe): a German sentence and status 1, never an abort.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(WithoutTerminal, EveryProgramSaysItNeedsOneAndEndsWithStatusOne) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("finovar-notty-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (const char* program : {"tambro1", "kestil1", "dormix"}) {
+    const std::string err = (dir / "err").string();
+    const std::string command = "cd '" + dir.string() + "' && setsid " + FINOVAR_BIN_DIR + "/" + program +
+                                " </dev/null >/dev/null 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << program;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << program;
+    std::stringstream said;
+    said << std::ifstream(err).rdbuf();
+    EXPECT_NE(said.str().find("braucht ein Terminal"), std::string::npos) << program << ": " << said.str();
+    EXPECT_EQ(said.str().find("terminate"), std::string::npos) << program;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
