@@ -23,8 +23,9 @@ volatile std::sig_atomic_t gResize = 0;
 volatile std::sig_atomic_t gContinued = 0;
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT};
+constexpr int kStopSignals[] = {SIGTSTP};
 struct sigaction gOld[NSIG];
 
 void emergencyRestore() {
@@ -60,6 +61,27 @@ void onWindow(int sig) {
   else
     gResize = 1;
   wake();
+}
+
+// A stop from outside (kill -TSTP; Ctrl+Z is a plain key in raw mode): the
+// terminal is handed back as it was before the program stops, and taken
+// again (modes and screen) when it is continued.
+void onStop(int sig) {
+  const int saved = errno;
+  emergencyRestore();
+  struct sigaction dfl {}, mine {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, &mine);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);  // stops here until SIGCONT
+  sigaction(sig, &mine, nullptr);
+  gContinued = 1;
+  wake();
+  errno = saved;
 }
 
 void onCrash(int sig, siginfo_t* info, void*) {
@@ -103,12 +125,14 @@ TtyGuard::TtyGuard(int fd, std::optional<termios> original) : fd_(fd), original_
   gContinued = 0;
   for (int sig : kEndSignals) install(sig, onEnd);
   for (int sig : kOtherSignals) install(sig, onWindow);
+  for (int sig : kStopSignals) install(sig, onStop);
   for (int sig : kCrashSignals) installCrash(sig);
 }
 
 TtyGuard::~TtyGuard() {
   for (int sig : kEndSignals) sigaction(sig, &gOld[sig], nullptr);
   for (int sig : kOtherSignals) sigaction(sig, &gOld[sig], nullptr);
+  for (int sig : kStopSignals) sigaction(sig, &gOld[sig], nullptr);
   for (int sig : kCrashSignals) sigaction(sig, &gOld[sig], nullptr);
   gFd = -1;
   gResetLength = 0;

@@ -3,8 +3,9 @@
 // input while the program runs, the original modes back afterwards, and the
 // signals that ask the program to end (SIGINT, SIGTERM, SIGHUP) or tell of
 // a new window size. A signal only sets a flag and wakes the key wait, so a
-// record being written is finished first. A second end signal and a crash
-// put the terminal back at once, from the signal handler.
+// record being written is finished first. A second end signal, SIGQUIT and
+// a crash put the terminal back at once, from the signal handler; a stop
+// (SIGTSTP) puts it back before stopping and takes it again on SIGCONT.
 #include <termios.h>
 
 #include <optional>
