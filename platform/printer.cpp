@@ -47,7 +47,14 @@ std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDi
   return makePathPrinter(path.is_absolute() ? path : dataDir / path);
 }
 
+PrinterStatus printerWaitGivenUp() { return {PrinterFault::Other, cp437("Druck abgebrochen")}; }
+
 PrinterStatus MemoryPrinter::write(std::string_view data) {
+  if (hangFor.count() > 0) {
+    // A target that takes nothing: waits as a real one would, told to the observer.
+    for (std::chrono::milliseconds waited{0}; waited < hangFor; waited += std::chrono::milliseconds(50))
+      if (waitObserver() && !waitObserver()(waited)) return printerWaitGivenUp();
+  }
   ++writes;
   PrinterFault fault = PrinterFault::None;
   if (failAt_ == writes) {

@@ -6,7 +6,9 @@
 // read from the device), or "|command" (the bytes piped to the command).
 // Without the setting the bytes are appended to LPT1.PRN in the data
 // directory.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,14 +28,25 @@ struct PrinterStatus {
   bool ok() const { return fault == PrinterFault::None; }
 };
 
+// Told, about every 50 ms, how long the current write or job end has been
+// waiting for a target that takes nothing; false gives the wait up (the
+// call then fails with `printerWaitGivenUp()`).
+using PrinterWait = std::function<bool(std::chrono::milliseconds waited)>;
+PrinterStatus printerWaitGivenUp();
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
+  void setWaitObserver(PrinterWait observer) { observer_ = std::move(observer); }
+  const PrinterWait& waitObserver() const { return observer_; }
   // Sends bytes; opens the target on first use.
   virtual PrinterStatus write(std::string_view bytes) = 0;
   // Ends a print job: flushes and closes the target (a piped command is
   // waited for and its failure reported).
   virtual PrinterStatus finish() = 0;
+
+ private:
+  PrinterWait observer_;
 };
 
 // The target FINOVAR_PRINTER names (default: dataDir / "LPT1.PRN"; a
@@ -58,6 +71,8 @@ class MemoryPrinter : public PrinterPort {
   void failWrite(int n, PrinterFault fault) { failAt_ = n, failAtFault_ = fault; }
   std::string bytes;
   int writes = 0;
+  // Each write waits this long (in steps told to the wait observer) first.
+  std::chrono::milliseconds hangFor{0};
 
  private:
   PrinterFault failFault_ = PrinterFault::None;

@@ -62,7 +62,7 @@ class CommandPrinter : public PrinterPort {
     if (pid_ < 0) {
       if (PrinterStatus started = start(); !started.ok()) return fail(started);
     }
-    PrinterStatus sent = sendToPort(systemPortIo(), input_, TargetKind::Pipe, bytes, patience_);
+    PrinterStatus sent = sendToPort(systemPortIo(), input_, TargetKind::Pipe, bytes, patience_, waitObserver());
     if (sent.ok()) return sent;
     // The command stopped reading: when it ended with an error, its own
     // words tell the user more than the broken pipe.
@@ -162,6 +162,8 @@ class CommandPrinter : public PrinterPort {
         return true;
       }
       if (waited >= most) return false;
+      // Told every 50 ms; the user may give the wait up, as a hang.
+      if (waited.count() % 50 == 0 && waitObserver() && !waitObserver()(waited)) return false;
       sleepFor(kReapPoll);
     }
   }

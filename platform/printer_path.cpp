@@ -27,7 +27,7 @@ class PathPrinter : public PrinterPort {
       PrinterStatus opened = open();
       if (!opened.ok()) return opened;
     }
-    PrinterStatus sent = sendToPort(systemPortIo(), fd_, kind_, bytes);
+    PrinterStatus sent = sendToPort(systemPortIo(), fd_, kind_, bytes, kPrinterPatience, waitObserver());
     // A device is opened anew after a fault: a printer plugged in again is
     // another device to the system.
     if (!sent.ok() && kind_ != TargetKind::File) close();

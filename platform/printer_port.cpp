@@ -89,7 +89,7 @@ PrinterStatus statusFromPortErrno(TargetKind kind, int err) {
 }
 
 PrinterStatus sendToPort(PortIo& io, int fd, TargetKind kind, std::string_view bytes,
-                         std::chrono::milliseconds patience) {
+                         std::chrono::milliseconds patience, const PrinterWait& observer) {
   std::chrono::milliseconds waited{0};
   while (!bytes.empty()) {
     if (kind == TargetKind::Printer) {
@@ -115,6 +115,7 @@ PrinterStatus sendToPort(PortIo& io, int fd, TargetKind kind, std::string_view b
     }
     // The target is busy: wait a little, but not for ever.
     if (waited >= patience) return other("Drucker nimmt keine Daten an (Zeitüberschreitung)");
+    if (observer && !observer(waited)) return printerWaitGivenUp();
     std::chrono::milliseconds step = kind == TargetKind::Printer ? kPrinterPoll : kPipePoll;
     // Printer devices answer every poll at once, so they are waited for by time.
     if (kind == TargetKind::Printer)

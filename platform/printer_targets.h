@@ -38,8 +38,9 @@ PortIo& systemPortIo();
 
 // Sends all of `bytes`. A printer's status is read before every write and
 // after a failed one; a target that takes nothing for `patience` fails.
+// `observer`, when set, is told of every wait and may give it up.
 PrinterStatus sendToPort(PortIo& io, int fd, TargetKind kind, std::string_view bytes,
-                         std::chrono::milliseconds patience = kPrinterPatience);
+                         std::chrono::milliseconds patience = kPrinterPatience, const PrinterWait& observer = {});
 
 // The status for a failed system call on a target of this kind.
 PrinterStatus statusFromPortErrno(TargetKind kind, int err);

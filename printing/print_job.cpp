@@ -17,6 +17,24 @@ std::string printFailureText(const PrinterStatus& status) {
   return cp437("* Druckfehler: ") + detail;
 }
 
+PrintJob::PrintJob(Host& host, Engine& engine, EntryBlock& eb, PrinterMessages messages)
+    : host_(host), engine_(engine), eb_(eb), messages_(std::move(messages)) {
+  host_.printer.setWaitObserver([this](std::chrono::milliseconds waited) { return keepWaiting(waited); });
+}
+
+PrintJob::~PrintJob() { host_.printer.setWaitObserver({}); }
+
+bool PrintJob::keepWaiting(std::chrono::milliseconds waited) {
+  if (givenUp_) return false;
+  if (waited < kSlowTarget) return true;
+  if (!slowShown_) {
+    slowShown_ = true;
+    say(cp437("Drucke ...  Esc = Abbruch"));
+  }
+  if (const std::optional<Key> k = host_.keyboard.poll(); k && *k == keys::Esc) givenUp_ = true;
+  return !givenUp_;
+}
+
 void PrintJob::say(const std::string& text) {
   eb_.descriptor.clear();
   eb_.message = text;
@@ -53,6 +71,10 @@ bool PrintJob::send(std::string_view bytes) {
         }
         break;
       case PrinterFault::Other:
+        if (givenUp_) {
+          cancel();
+          return false;
+        }
         host_.printer.write(printcode::EmphasisOff);
         fail(status);
         return false;
@@ -69,6 +91,11 @@ bool PrintJob::print(std::string_view form) {
 PrintOutcome PrintJob::finish(std::string_view closing) {
   if (!closing.empty() && outcome_.failure.ok()) send(closing);
   const PrinterStatus status = host_.printer.finish();
+  if (givenUp_ && !outcome_.cancelled) {
+    outcome_.cancelled = true;
+    fail(printerWaitGivenUp());
+    return outcome_;
+  }
   // An error already told (a write the command refused) is not told twice.
   if (!status.ok() && outcome_.failure.ok())
     fail(status.fault == PrinterFault::Other ? status : PrinterStatus{PrinterFault::Other, ""});

@@ -16,6 +16,10 @@
 //   words for it) and the form counts as not printed; the caller decides whether
 //   to go on.
 //
+// A target that takes nothing for more than a second (a print command that
+// hangs, a busy device) is told on the message line, and ESC gives the
+// printing up as during a fault.
+//
 // Each form goes out in one write: a fault that write reports means the
 // whole form is printed again, never the forms before it.
 #include <chrono>
@@ -49,8 +53,14 @@ class PrintJob {
  public:
   static constexpr std::chrono::milliseconds kRetryWait{1000};
 
-  PrintJob(Host& host, Engine& engine, EntryBlock& eb, PrinterMessages messages)
-      : host_(host), engine_(engine), eb_(eb), messages_(std::move(messages)) {}
+  // A target that takes nothing for longer than this is told on the
+  // message line ("Drucke ...  Esc = Abbruch"); ESC then gives the printing up.
+  static constexpr std::chrono::milliseconds kSlowTarget{1000};
+
+  PrintJob(Host& host, Engine& engine, EntryBlock& eb, PrinterMessages messages);
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
 
   // Prints one form whole. False after an error other than the two faults
   // (ESC "F" sent if possible, the error told).
@@ -66,6 +76,7 @@ class PrintJob {
   bool send(std::string_view bytes);
   void fail(const PrinterStatus& status);
   void cancel();
+  bool keepWaiting(std::chrono::milliseconds waited);
   void say(const std::string& text);
 
   Host& host_;
@@ -73,6 +84,8 @@ class PrintJob {
   EntryBlock& eb_;
   PrinterMessages messages_;
   PrintOutcome outcome_;
+  bool slowShown_ = false;
+  bool givenUp_ = false;  // ESC while the target took nothing
 };
 
 }  // namespace finovar

@@ -241,6 +241,20 @@ TEST(PrinterPort, AHangingCommandIsGivenUpAndEnded) {
   EXPECT_EQ(printer->finish().fault, PrinterFault::Other);  // still sleeping when its patience ran out
 }
 
+TEST(PrinterPort, TheObserverOfAWaitCanGiveUpAHangingCommandAtOnce) {
+  auto printer = makeCommandPrinter("sleep 30");  // the full patience of a minute
+  std::chrono::milliseconds longest{0};
+  printer->setWaitObserver([&](std::chrono::milliseconds waited) {
+    longest = std::max(longest, waited);
+    return waited < 200ms;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(printer->write(std::string(1 << 20, 'x')).fault, PrinterFault::Other) << "the pipe fills up";
+  EXPECT_EQ(printer->finish().fault, PrinterFault::Other);
+  EXPECT_GE(longest, 200ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 20s) << "given up, not waited out";
+}
+
 TEST(MemoryPrinter, FailsTheWritesItIsToldTo) {
   MemoryPrinter printer;
   printer.failWrite(2, PrinterFault::DeviceFault);

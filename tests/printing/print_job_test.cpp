@@ -158,6 +158,29 @@ TEST_F(PrintJobTest, AProgramAskedToEndStopsRetryingAtOnce) {
   EXPECT_LE(printer.writes, 2);
 }
 
+TEST_F(PrintJobTest, ATargetThatTakesNothingIsToldAndEscGivesThePrintingUp) {
+  printer.hangFor = std::chrono::seconds(30);
+  t.terminal.type("x{Esc}");
+  t.terminal.keepHistory(true);
+  PrintJob j = job();
+  EXPECT_FALSE(j.print(forms[0]));
+  EXPECT_TRUE(j.finish().cancelled);
+  EXPECT_EQ(printer.bytes, "");
+  EXPECT_TRUE(messageShown("Drucke ...  Esc = Abbruch"));
+  EXPECT_EQ(messageLine(19), "* Druck abgebrochen");
+}
+
+TEST_F(PrintJobTest, ASlowTargetThatTakesTheFormInTheEndPrintsIt) {
+  printer.hangFor = std::chrono::milliseconds(1500);
+  t.terminal.type("ab");  // keys other than ESC do not give up
+  t.terminal.keepHistory(true);
+  PrintJob j = job();
+  EXPECT_TRUE(j.print(forms[0]));
+  EXPECT_TRUE(j.finish().completed());
+  EXPECT_EQ(printer.bytes, forms[0]);
+  EXPECT_TRUE(messageShown("Drucke ...  Esc = Abbruch"));
+}
+
 TEST(PrintFailureText, NamesTheErrorOrSaysThePrinterReportedOne) {
   EXPECT_EQ(utf8FromCp437(printFailureText({PrinterFault::Other, cp437("Datenträger voll")})),
             "* Druckfehler: Datenträger voll");
