@@ -2,7 +2,7 @@
 #include "bank/bank_program.h"
 
 int main() {
-  finovar::RealHost real;
+  finovar::RealHost real(finovar::DataDirectoryUse::Exclusive);
   finovar::runBankProgram(real.host(), finovar::Edition::FINOVAR_EDITION);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/data_lock.h"
 #include "platform/headless_terminal.h"
 #include "platform/keyboard.h"
 #include "platform/pacer.h"
@@ -49,16 +50,24 @@ class Host {
   std::optional<int> runChild(std::string_view name, const std::vector<std::string>& args = {});
 };
 
+// Whether a program keeps the data directory to itself while it runs (the
+// programs that store records) or only reads it (the help programs).
+enum class DataDirectoryUse { Shared, Exclusive };
+
 // The host of a real run: the terminal of the process, the data directory =
-// the current directory, the settings of the environment.
+// the current directory, the settings of the environment. A program that
+// cannot have them (a setting unreadable, no terminal, the data directory
+// held by another program) says so in German on standard error and ends
+// before its screen.
 class RealHost {
  public:
-  RealHost();
+  explicit RealHost(DataDirectoryUse use = DataDirectoryUse::Shared);
   ~RealHost();
   Host& host() { return *host_; }
   struct Parts;
 
  private:
+  std::optional<DataLock> lock_;
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<Host> host_;
 };

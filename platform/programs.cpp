@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/data_lock.h"
+
 namespace finovar {
 
 namespace {
@@ -55,8 +57,11 @@ int SystemPrograms::startInPlace(std::string_view name, const std::vector<std::s
   if (!isPlainProgram(file)) return ENOENT;
   std::filesystem::path path = dir_ / file;
   std::vector<char*> argv = argvFor(file, args);
+  DataLock::handOnAtExec();
   ::execv(path.c_str(), argv.data());
-  return errno;
+  const int err = errno;
+  DataLock::keepAfterFailedExec();
+  return err;
 }
 
 std::optional<int> SystemPrograms::runChild(std::string_view name, const std::vector<std::string>& args) {

@@ -35,23 +35,34 @@ namespace {
 
 // The parts of a real run; a program that cannot have them (no terminal, no
 // data directory) says so in German and ends with status 1.
-std::unique_ptr<RealHost::Parts> makeParts() {
+[[noreturn]] void giveUp(const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+  std::exit(1);
+}
+
+std::optional<DataLock> takeLock(DataDirectoryUse use) {
   requireReadableSettings();
+  if (use == DataDirectoryUse::Shared) return std::nullopt;
+  std::string refusal;
+  std::error_code ec;
+  std::optional<DataLock> lock = DataLock::take(std::filesystem::current_path(ec), refusal);
+  if (!lock) giveUp(refusal);
+  return lock;
+}
+
+std::unique_ptr<RealHost::Parts> makeParts() {
   try {
     return std::make_unique<RealHost::Parts>(std::filesystem::current_path());
   } catch (const std::filesystem::filesystem_error&) {
-    std::fprintf(stderr, "%s: Das Datenverzeichnis (das aktuelle Verzeichnis) ist nicht zugänglich.\n",
-                 program_invocation_short_name);
-    std::exit(1);
+    giveUp("Das Datenverzeichnis (das aktuelle Verzeichnis) ist nicht zugänglich.");
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, e.what());
-    std::exit(1);
+    giveUp(e.what());
   }
 }
 
 }  // namespace
 
-RealHost::RealHost() : parts_(makeParts()) {
+RealHost::RealHost(DataDirectoryUse use) : lock_(takeLock(use)), parts_(makeParts()) {
   Parts& p = *parts_;
   host_ = std::make_unique<Host>(p.terminal, p.clock, p.speaker, p.pacer, *p.printer, p.files, p.programs,
                                  runningProgramDir());
