@@ -4,7 +4,7 @@
 
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
-#include "bank/entry_sequence.h"
+#include "engine/entry_sequence.h"
 #include "bank/functions.h"
 #include "bank/record_io.h"
 #include "platform/cp437.h"
