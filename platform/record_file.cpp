@@ -46,6 +46,34 @@ long long RecordFile::count() {
   return size / recordLength_;
 }
 
+long long RecordFile::length() {
+  count();  // reads the size into knownSize_
+  return last_.ok() ? knownSize_ : -1;
+}
+
+bool RecordFile::readPart(long long n, std::string& out) {
+  const long long size = length();
+  if (size < 0) return false;
+  const long long len = recordLength_;
+  if (n < 1 || n > LLONG_MAX / len || (n - 1) * len >= size) return false;
+  if (n <= size / len) return read(n, out);
+  std::string bytes(static_cast<std::size_t>(len), ' ');
+  const long long want = size - (n - 1) * len;
+  long long got = 0;
+  while (got < want) {
+    const long long r = io_.pread(fd_, bytes.data() + got, static_cast<std::size_t>(want - got), (n - 1) * len + got);
+    if (r == -EINTR) continue;
+    if (r < 0) {
+      last_ = statusFromErrno(static_cast<int>(-r));
+      return false;
+    }
+    if (r == 0) break;
+    got += r;
+  }
+  out = std::move(bytes);
+  return true;
+}
+
 bool RecordFile::fillBuffer(long long first) {
   dropBuffer();
   long long len = recordLength_;

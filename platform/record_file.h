@@ -71,6 +71,12 @@ class RecordFile {
   // Number of whole records (read from the file each time: another program
   // may have appended meanwhile).
   long long count();
+  // The file's length in bytes (-1 when it cannot be read; see lastStatus()).
+  long long length();
+  // For a file that counts a trailing partial record as one: the bytes of
+  // record n that the file holds, padded with blanks to the record length.
+  // False when it holds none of them or reading failed.
+  bool readPart(long long n, std::string& out);
   // Record n (1-based) into `out` (recordLength bytes). False when n is not a
   // whole record of the file or reading failed (see lastStatus()).
   bool read(long long n, std::string& out) {
