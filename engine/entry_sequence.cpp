@@ -26,8 +26,10 @@ SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::
     const ExitCode code = p.field(step.descriptor, offered);
     if (hooks.askAgain && hooks.askAgain(i, code)) continue;
     if (code == ExitCode::Escape) return SequenceEnd::Abandoned;
-    values[i] = p.eb.content;
-    if (hooks.answered) hooks.answered(i);
+    if (code != ExitCode::Back || hooks.backTakesValue) {
+      values[i] = p.eb.content;
+      if (hooks.answered) hooks.answered(i);
+    }
     if (code == ExitCode::Back) {
       if (i == 0 && hooks.backLeavesFirst) return SequenceEnd::BackFromFirst;
       if (i > 0) --i;

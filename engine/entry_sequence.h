@@ -31,6 +31,9 @@ struct SequenceHooks {
   std::function<std::string(std::size_t, const std::string&)> offer;
   std::function<void(std::size_t)> answered;  // after a field was taken
   bool backLeavesFirst = false;
+  // False: a field left with F2/Up keeps its value as it was (what was typed
+  // into it is dropped, `answered` is not called).
+  bool backTakesValue = true;
 };
 
 // For a J/N answer that is stored in a record: true (ask again) unless the
