@@ -25,13 +25,13 @@ const RecordLayout<GuaranteeRecord>& guaranteeLayout() {
   return layout;
 }
 
-// Halves go to the even neighbour, as the PC's arithmetic rounds.
+// Halves round up, so that NextRecordNo is always the count + 1.
 long long guaranteeCount(long long fileLength) {
-  return std::llrint(static_cast<double>(fileLength) / kGuaranteeRecordLength);
+  return std::llround(static_cast<double>(fileLength) / kGuaranteeRecordLength);
 }
 
 long long nextRecordNo(long long fileLength) {
-  return std::llrint(static_cast<double>(fileLength) / kGuaranteeRecordLength + 1);
+  return std::llround(static_cast<double>(fileLength) / kGuaranteeRecordLength + 1);
 }
 
 std::string_view dueYear(std::string_view returnDate) {
