@@ -93,14 +93,11 @@ class GarvelRun : public ::testing::Test {
   std::string row(int r, int col = 1, int len = 80) const { return host->terminal.text(r, col, len); }
   std::uint8_t attr(int r, int c) const { return host->terminal.attr(r, c); }
   std::string screen() const { return host->terminal.dump(); }
-  // Whether any screen presented during the run showed `text` at (r, col).
-  bool everShown(int r, int col, const std::string& text) const {
-    for (const VideoMemory& v : host->terminal.history()) {
-      std::string s;
-      for (int c = col; c < col + static_cast<int>(cp437(text).size()) && c <= 80; ++c)
-        s += static_cast<char>(v.cell(r, c).ch);
-      if (s == cp437(text)) return true;
-    }
+  // Whether any screen presented during the run (with keepHistory on)
+  // showed `text` (UTF-8) somewhere on row r.
+  bool everShown(int r, const std::string& text) const {
+    for (const VideoMemory& v : host->terminal.history())
+      if (utf8FromCp437(v.text(r)).find(text) != std::string::npos) return true;
     return false;
   }
 
