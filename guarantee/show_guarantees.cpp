@@ -26,8 +26,10 @@ long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, f
 // ChangeGuarantee: the stored values typed over, confirmed, written back
 // into record n. "N" at the confirmation starts again from the stored values.
 void changeGuarantee(GarvelProgram& p, RecordFile& file, long long n, const GuaranteeRecord& stored) {
-  for (;;) {
+  for (bool again = false;; again = true) {
     p.edit = stored;
+    // After "N" the form shows again what the fields offer: the stored values.
+    if (again) showGuaranteeValues(p.host.video, stored);
     p.setMessageRow(24);
     p.eb.cell(BlockCell::CursorShown) = 1;
     if (askGuaranteeFields(p, changeGuaranteeSteps()) == SequenceEnd::Abandoned) return;
