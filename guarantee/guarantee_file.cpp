@@ -1,5 +1,6 @@
 // GARVEL.DAT opened, counted and read, and the dialogue pieces the
 // functions share.
+#include <cerrno>
 #include <cmath>
 
 #include "engine/record_io.h"
@@ -26,7 +27,7 @@ bool readGuarantee(GarvelProgram& p, RecordFile& file, long long n, GuaranteeRec
   std::string bytes;
   if (!file.readPart(n, bytes)) {
     if (!tellReadError(p, file.lastStatus()))
-      tellReadError(p, IoStatus{IoError::Missing, 0});  // the file became shorter meanwhile
+      tellReadError(p, IoStatus{IoError::Missing, ENOENT});  // the file became shorter meanwhile
     return false;
   }
   out = guaranteeLayout().decode(bytes);

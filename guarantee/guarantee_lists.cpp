@@ -22,8 +22,11 @@ void showListHeader(VideoMemory& v) {
 }
 
 std::string listRow(const GuaranteeRecord& r) {
+  // A wider amount may take two of the three blanks after the return date.
+  const std::string amount = amountWithin(r.securityAmount, 6, 2);
   return fitted(r.certificateNo, 15) + "  " + fitted(r.principal, 18) + "    " + fitted(r.issueDate, 10) + "    " +
-         fitted(r.returnDate, 10) + "   " + amountDM(r.securityAmount);
+         fitted(r.returnDate, 10) + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount +
+         " DM";
 }
 
 // The records 1 to the number of whole records that `wanted` accepts, each
@@ -46,8 +49,11 @@ void listRows(GarvelProgram& p, RecordFile& file, Wanted&& wanted, const char* c
     if (scrollAndWait(host) == ListStep::Aborted) break;
   }
   v.resetScrollWindow();
-  v.writeAt(22, 67, amountDM(total, 7), v.attribute());
-  v.writeAt(22, 2, cp437("Gesamtsumme der gelisteten Sicherheitsbeträge:"), v.attribute());
+  const std::string totalText = cp437("Gesamtsumme der gelisteten Sicherheitsbeträge:");
+  const int room = 67 - (2 + static_cast<int>(totalText.size())) - 1;  // one blank stays after the text
+  const std::string sum = amountWithin(total, 7, room);
+  v.writeAt(22, 67 - amountShift(sum, 7), sum + " DM", v.attribute());
+  v.writeAt(22, 2, totalText, v.attribute());
   v.writeAt(23, 1, std::string(79, '='), v.attribute());
   p.say(cp437(closing));
   readKey(host);

@@ -19,7 +19,8 @@ std::string guaranteePrintout(const GuaranteeRecord& r) {
   w.line(8).at(8, cp437("Bürgschaftsart: ") + fitted(r.guaranteeKind, 37));
   w.line(9).at(8, "Auftraggeber  : " + fitted(r.principal, 37));
   w.line(10).at(8, "Bauvorhaben   : " + fitted(r.buildingProject, 37));
-  w.line(11).at(8, "Sicherheit    : " + amountDM(r.securityAmount));
+  // Nothing may move the label's column: a wider amount prints as stars.
+  w.line(11).at(8, "Sicherheit    : " + amountWithin(r.securityAmount, 6, 0) + " DM");
   w.line(13).at(8, cp437("Art der ausgeführten Arbeiten: ") + fitted(r.workDone, 37));
   w.line(14).at(8, rule);
   w.line(15).code(printcode::EmphasisOff);
@@ -28,6 +29,8 @@ std::string guaranteePrintout(const GuaranteeRecord& r) {
 
 std::array<std::string, 12> guaranteeCard(const GuaranteeRecord& r) {
   const std::string v = cp437("│"), dbl(71, '\xCD');
+  // A wider amount takes dots of the leader, keeping at least nine.
+  const std::string amount = amountWithin(r.securityAmount, 6, 30);
   return {
       cp437("╒") + dbl + cp437("╕"),
       v + "   Urkundennummer: " + fitted(r.certificateNo, 20) + "  " + "Kontonummer:    " +
@@ -39,7 +42,8 @@ std::array<std::string, 12> guaranteeCard(const GuaranteeRecord& r) {
       v + cp437("   Bürgschaftsart: ") + fitted(r.guaranteeKind, 37) + std::string(15, ' ') + v,
       v + "   Auftraggeber  : " + fitted(r.principal, 37) + std::string(15, ' ') + v,
       v + "   Bauvorhaben   : " + fitted(r.buildingProject, 37) + std::string(15, ' ') + v,
-      v + "   Sicherheit    : " + std::string(39, '.') + amountDM(r.securityAmount) + " " + v,
+      v + "   Sicherheit    : " + std::string(static_cast<std::size_t>(39 - amountShift(amount, 6)), '.') + amount +
+          " DM " + v,
       v + std::string(71, ' ') + v,
       v + cp437("   Art der ausgeführten Arbeiten: ") + fitted(r.workDone, 37) + v,
       cp437("╘") + dbl + cp437("╛"),

@@ -31,6 +31,7 @@ void printerReport(GarvelProgram& p, RecordFile& file, long long count, const st
     if (!readGuarantee(p, file, n, r)) break;
     // An error other than the two faults ends only this guarantee's printout.
     if (dueYear(r.returnDate) == year) job.print(guaranteePrintout(r));
+    if (job.outcome().cancelled) break;  // given up with ESC while the printer was off
   }
   job.finish();
 }
@@ -69,7 +70,7 @@ void screenReport(GarvelProgram& p, const std::string& year) {
     readKey(host);
   }
   v.resetScrollWindow();
-  v.writeAt(21, 62, " " + amountDM(total), kInverse);
+  v.writeAt(21, 62, " " + amountWithin(total, 6, 0) + " DM", kInverse);  // stars when wider
   p.say(cp437("▐      Keine Urkunde mehr für das gewählte Jahr gefunden.     ▐"));
   readKey(host);
 }

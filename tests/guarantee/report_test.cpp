@@ -74,6 +74,15 @@ TEST_F(GarvelReport, OutOfPaperHasItsOwnMessageAndTheGuaranteeIsPrintedAgainFrom
   EXPECT_EQ(host->printer.bytes, threePrintouts());
 }
 
+TEST_F(GarvelReport, EscWhileThePrinterIsOffGivesTheReportUp) {
+  host->terminal.keepHistory(true);
+  host->printer.failNext(PrinterFault::DeviceFault, 1000);
+  EXPECT_FALSE(run(std::string(kReport) + "91D{Esc}"));
+  EXPECT_TRUE(everShown(24, "Druck abgebrochen"));
+  EXPECT_TRUE(host->printer.bytes.empty()) << "no later guarantee is tried once the user gave up";
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "back in the menu\n" << screen();
+}
+
 TEST_F(GarvelReport, AnotherPrinterErrorEndsOnlyThatGuaranteesPrintout) {
   host->printer.failWrite(1, PrinterFault::Other);
   EXPECT_FALSE(run(std::string(kReport) + "91D"));

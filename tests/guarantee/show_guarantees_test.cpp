@@ -101,6 +101,25 @@ TEST_F(GarvelRun, ListAllLeftWithEscOnTheThirdRecordTotalsThoseThree) {
   EXPECT_NE(row(24).find("(A)lle"), std::string::npos) << screen();
 }
 
+TEST_F(GarvelRun, AmountsWiderThanTheirFormatNeverOverwriteTheirNeighbours) {
+  store({guarantee("1", "31.12.1990", 3.4e38, "Riesig"), guarantee("2", "31.12.1990", 12345678.5, "Breit")});
+  EXPECT_FALSE(run(std::string(kShow) + "N1{Enter}"));
+  EXPECT_EQ(row(9, 46, 26), "Sicherheit:*********** DM ") << screen();
+  EXPECT_FALSE(run(std::string(kShow) + "N1{Enter}N2{Enter}"));
+  EXPECT_EQ(row(9, 46, 26), "Sicherheit:12345678.50 DM ") << "the next record's amount over the stars\n" << screen();
+  // The list: the wider amount whole in the blanks after the return date,
+  // the value that fits nowhere as stars, the total moved left before " DM".
+  EXPECT_FALSE(run(std::string(kShow) + "Axx"));
+  EXPECT_EQ(row(17, 41, 39), "01.02.1990    31.12.1990   ********* DM") << screen();
+  EXPECT_EQ(row(18, 41, 39), "01.02.1990    31.12.1990 12345678.50 DM");
+  EXPECT_EQ(row(22, 48, 32), std::string(19, ' ') + "********** DM") << screen();
+  // Without the huge one, the total that is wider than its format moves left.
+  std::filesystem::remove(dataDir / kGuaranteeFile);
+  store({guarantee("2", "31.12.1990", 12345678.5, "Breit"), guarantee("3", "31.12.1990", 99999999, "Breiter")});
+  EXPECT_FALSE(run(std::string(kShow) + "Axx"));
+  EXPECT_EQ(row(22, 48, 32), std::string(17, ' ') + "112345677.50 DM") << screen();
+}
+
 TEST_F(GarvelRun, ListByYearSkipsOtherYearsWithoutAKeystroke) {
   store({guarantee("1", "31.12.1990", 100, "Erster"), guarantee("2", "31.12.1991", 200, "Zweiter"),
          guarantee("3", "30.06.1990", 300, "Dritter")});
