@@ -105,5 +105,30 @@ TEST_F(GarvelRun, AmountsAreSinglesWidenedToDouble) {
   EXPECT_EQ(amountAt(b, 206), static_cast<double>(12.34f));
 }
 
+// A file that ends in part of a record (a copy broken off, a damaged disk):
+// at least half a record counts as one, is shown, and is completed with
+// blanks before a new guarantee follows it; less than half is overwritten.
+TEST_F(GarvelRun, TrailingPartOfAtLeastHalfARecordCountsAndIsCompletedBeforeTheNext) {
+  store({guarantee("1", "31.12.1990", 10, "Erster")});
+  const std::string part = guaranteeLayout().encode(guarantee("2", "31.12.1991", 20, "Halber")).substr(0, 200);
+  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << part;
+  EXPECT_FALSE(run("{Down}{Enter}N2{Enter}"));
+  EXPECT_EQ(row(13, 35, 6), "Halber") << "the partial record is the second guarantee\n" << screen();
+
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
+  ASSERT_EQ(file().size(), 3 * 252u);
+  EXPECT_EQ(bytes(2), part + std::string(52, ' '));
+  EXPECT_EQ(record(3).principal.substr(0, 13), "Bauherr Meier");
+}
+
+TEST_F(GarvelRun, TrailingPartOfLessThanHalfARecordIsOverwrittenByTheNext) {
+  store({guarantee("1", "31.12.1990", 10, "Erster")});
+  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << std::string(100, 'x');
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
+  ASSERT_EQ(file().size(), 2 * 252u);
+  EXPECT_EQ(record(2).principal.substr(0, 13), "Bauherr Meier");
+  EXPECT_EQ(file().find('x'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace finovar::testing
