@@ -31,8 +31,12 @@ std::shared_ptr<RecordFile> openGuarantees(GarvelProgram& p);
 // (the user told).
 long long roundedCount(GarvelProgram& p, RecordFile& file);
 // Record n (a trailing partial record padded with blanks); false when it
-// cannot be read, a read error told.
+// cannot be read, a read error told. The bytes alone let a filter look at
+// a field before the record is decoded.
+bool readGuaranteeBytes(GarvelProgram& p, RecordFile& file, long long n, std::string& bytes);
 bool readGuarantee(GarvelProgram& p, RecordFile& file, long long n, GuaranteeRecord& out);
+// The due year of a record's bytes.
+std::string_view dueYearOf(std::string_view bytes);
 
 // The message of an empty register, held until the user ends the field
 // the engine reads at the place of the last field.

@@ -23,15 +23,23 @@ long long roundedCount(GarvelProgram& p, RecordFile& file) {
   return guaranteeCount(length);
 }
 
+bool readGuaranteeBytes(GarvelProgram& p, RecordFile& file, long long n, std::string& bytes) {
+  if (file.readPart(n, bytes)) return true;
+  if (!tellReadError(p, file.lastStatus()))
+    tellReadError(p, IoStatus{IoError::Missing, ENOENT});  // the file became shorter meanwhile
+  return false;
+}
+
 bool readGuarantee(GarvelProgram& p, RecordFile& file, long long n, GuaranteeRecord& out) {
   std::string bytes;
-  if (!file.readPart(n, bytes)) {
-    if (!tellReadError(p, file.lastStatus()))
-      tellReadError(p, IoStatus{IoError::Missing, ENOENT});  // the file became shorter meanwhile
-    return false;
-  }
+  if (!readGuaranteeBytes(p, file, n, bytes)) return false;
   out = guaranteeLayout().decode(bytes);
   return true;
+}
+
+std::string_view dueYearOf(std::string_view bytes) {
+  static const int offset = guaranteeLayout().offsetOf("ReturnDate");
+  return dueYear(bytes.substr(static_cast<std::size_t>(offset), 10));
 }
 
 void tellNoGuarantees(GarvelProgram& p) {

@@ -29,7 +29,7 @@ std::string listRow(const GuaranteeRecord& r) {
          " DM";
 }
 
-// The records 1 to the number of whole records that `wanted` accepts, each
+// The records 1 to the number of whole records whose bytes `wanted` accepts, each
 // written at row 19 and scrolled up, one keystroke each (ESC ends the list
 // with the abort notice); then the total and the closing message, and a key.
 template <typename Wanted>
@@ -39,11 +39,12 @@ void listRows(GarvelProgram& p, RecordFile& file, Wanted&& wanted, const char* c
   double total = 0;
   v.setColour(15, 0);  // the message call before has set 7 on 0 again
   const long long count = file.count();
-  GuaranteeRecord r;
+  std::string bytes;
   for (long long n = 1; n <= count; ++n) {
     v.setScrollWindow(3, 20);
-    if (!readGuarantee(p, file, n, r)) break;
-    if (!wanted(r)) continue;
+    if (!readGuaranteeBytes(p, file, n, bytes)) break;
+    if (!wanted(std::string_view(bytes))) continue;
+    const GuaranteeRecord r = guaranteeLayout().decode(bytes);
     total += r.securityAmount;
     v.writeAt(19, 2, listRow(r), v.attribute());
     if (scrollAndWait(host) == ListStep::Aborted) break;
@@ -76,7 +77,7 @@ ShowNext listAll(GarvelProgram& p) {
     tellNoGuarantees(p);
     return ShowNext::Menu;
   }
-  listRows(p, *file, [](const GuaranteeRecord&) { return true; },
+  listRows(p, *file, [](std::string_view) { return true; },
            "   ▐ Habe keine weiteren Bürgschaften gefunden.▐ Taste Drücken ▐  ");
   return ShowNext::Again;
 }
@@ -110,7 +111,7 @@ ShowNext listByYear(GarvelProgram& p) {
   p.setMessageRow(25);
   p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
   const std::string year = p.dueYear;
-  listRows(p, *file, [&](const GuaranteeRecord& r) { return dueYear(r.returnDate) == year; },
+  listRows(p, *file, [&](std::string_view bytes) { return dueYearOf(bytes) == year; },
            " Keine weitere Bürgschaften unter dem Jahr gefunden.▐ Taste Drücken▐  ");
   return ShowNext::Again;
 }

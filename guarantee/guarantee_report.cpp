@@ -26,11 +26,11 @@ PrintJob guaranteePrintJob(GarvelProgram& p) {
 
 void printerReport(GarvelProgram& p, RecordFile& file, long long count, const std::string& year) {
   PrintJob job = guaranteePrintJob(p);
-  GuaranteeRecord r;
+  std::string bytes;
   for (long long n = 1; n <= count; ++n) {
-    if (!readGuarantee(p, file, n, r)) break;
+    if (!readGuaranteeBytes(p, file, n, bytes)) break;
     // An error other than the two faults ends only this guarantee's printout.
-    if (dueYear(r.returnDate) == year) job.print(guaranteePrintout(r));
+    if (dueYearOf(bytes) == year) job.print(guaranteePrintout(guaranteeLayout().decode(bytes)));
     if (job.outcome().cancelled) break;  // given up with ESC while the printer was off
   }
   job.finish();
@@ -58,11 +58,12 @@ void screenReport(GarvelProgram& p, const std::string& year) {
   v.writeAt(21, 5, cp437(" Der Gesamt-Bürgschaftsbetrag für das ausgewählte Jahr =               "), kInverse);
   v.setScrollWindow(4, 20);
   const long long count = roundedCount(p, *file);
-  GuaranteeRecord r;
+  std::string bytes;
   for (long long n = 1; n <= count; ++n) {
-    if (!readGuarantee(p, *file, n, r)) break;
+    if (!readGuaranteeBytes(p, *file, n, bytes)) break;
     v.setColour(0, 7);
-    if (dueYear(r.returnDate) != year) continue;
+    if (dueYearOf(bytes) != year) continue;
+    const GuaranteeRecord r = guaranteeLayout().decode(bytes);
     const auto card = guaranteeCard(r);
     for (std::size_t i = 0; i < card.size(); ++i)
       v.writeAt(kCardFirstRow + static_cast<int>(i), kCardColumn, card[i], kInverse);

@@ -16,9 +16,14 @@ constexpr unsigned char kEsc = 27;
 // The first record, from 1 to count, whose certificate number has the
 // wanted value (0: none); -1 when a record could not be read (told).
 long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, float wanted, GuaranteeRecord& r) {
+  static const std::size_t offset = static_cast<std::size_t>(guaranteeLayout().offsetOf("CertificateNo"));
+  std::string bytes;
   for (long long n = 1; n <= count; ++n) {
-    if (!readGuarantee(p, file, n, r)) return -1;
-    if (certificateValue(r.certificateNo) == wanted) return n;
+    if (!readGuaranteeBytes(p, file, n, bytes)) return -1;
+    if (certificateValue(std::string_view(bytes).substr(offset, 20)) == wanted) {
+      r = guaranteeLayout().decode(bytes);
+      return n;
+    }
   }
   return 0;
 }

@@ -52,6 +52,8 @@ long long RecordFile::length() {
 }
 
 bool RecordFile::readPart(long long n, std::string& out) {
+  if (read(n, out)) return true;  // a whole record, mostly from the read-ahead block
+  if (!last_.ok()) return false;
   const long long size = length();
   if (size < 0) return false;
   const long long len = recordLength_;
