@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "screen/mask.h"

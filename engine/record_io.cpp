@@ -41,9 +41,9 @@ long long newRecordNumber(EntrySession& p, RecordFile& file) {
   return count + 1;
 }
 
-long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes) {
+long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes, RecordFile::TrailingPart part) {
   long long n = 0;
-  IoStatus status = file.append(bytes, n);
+  IoStatus status = file.append(bytes, n, part);
   if (status.ok()) return n;
   tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));
   return 0;

@@ -30,7 +30,8 @@ long long newRecordNumber(EntrySession& p, RecordFile& file);
 // Stores a new record at the end of the file as it is now (another program
 // may have stored since the screen opened); its number, or 0 when the disk
 // refused (told to the user, nothing reported as stored).
-long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes);
+long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes,
+                       RecordFile::TrailingPart part = RecordFile::TrailingPart::Overwrite);
 
 // Stores record n in place (a change of the record that was read); on failure tells the user and returns false (nothing is
 // reported as stored).

@@ -10,28 +10,13 @@ namespace {
 
 enum class Entered { Stored, Corrected, Abandoned };
 
-// Stores the working copy as a new record. Its number is NextRecordNo of the
-// file as it is at this moment, so that a guarantee another program added
-// meanwhile is never overwritten. When the rounded count takes in a trailing
-// partial record, that record is first completed with blanks: the new one
-// then follows a whole record instead of a gap.
+// Stores the working copy as a new record: NextRecordNo of the file as it
+// is at this moment (under the file's lock), so that a guarantee another
+// program added meanwhile is never overwritten. A trailing partial record
+// that the rounded count takes in is first completed with blanks, so the new
+// one follows a whole record instead of a gap.
 bool storeNewGuarantee(GarvelProgram& p, RecordFile& file) {
-  const long long length = file.length();
-  if (length < 0) {
-    tellReadError(p, file.lastStatus());
-    return false;
-  }
-  const long long n = nextRecordNo(length);
-  const long long whole = file.count();
-  if (n > whole + 1) {
-    std::string part;
-    if (!file.readPart(whole + 1, part)) {
-      tellReadError(p, file.lastStatus());
-      return false;
-    }
-    if (!storeRecord(p, file, whole + 1, part)) return false;
-  }
-  return storeRecord(p, file, n, guaranteeLayout().encode(p.edit));
+  return appendRecord(p, file, guaranteeLayout().encode(p.edit), RecordFile::TrailingPart::KeepFromHalf) != 0;
 }
 
 // Steps 2 to 6: the fields, the confirmation, the store.

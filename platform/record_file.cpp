@@ -123,7 +123,7 @@ void RecordFile::copyOut(long long n, std::string& out) const {
   std::memcpy(out.data(), buffer_.data() + static_cast<std::size_t>(n - bufferFirst_) * len, len);
 }
 
-IoStatus RecordFile::append(std::string_view record, long long& n) {
+IoStatus RecordFile::append(std::string_view record, long long& n, TrailingPart part) {
   n = 0;
   if (fd_ < 0) return last_ = kClosed;
   if (int r = io_.lock(fd_); r < 0) return last_ = statusFromErrno(-r);
@@ -132,8 +132,15 @@ IoStatus RecordFile::append(std::string_view record, long long& n) {
   if (size < 0) {
     status = statusFromErrno(static_cast<int>(-size));
   } else {
-    status = write(size / recordLength_ + 1, record);
-    if (status.ok()) n = size / recordLength_ + 1;
+    long long next = size / recordLength_ + 1;
+    if (part == TrailingPart::KeepFromHalf && size % recordLength_ * 2 >= recordLength_) {
+      std::string kept;
+      if (!readPart(next, kept)) status = last_.ok() ? kNotARecord : last_;
+      else status = write(next, kept);
+      ++next;
+    }
+    if (status.ok()) status = write(next, record);
+    if (status.ok()) n = next;
   }
   io_.unlock(fd_);
   return last_ = status;

@@ -104,8 +104,12 @@ class RecordFile {
   IoStatus write(long long n, std::string_view record);
   // Stores a new record after the last whole record the file holds at this
   // moment, under an exclusive lock, so that two programs storing at once
-  // never take the same number; `n` is the number it got.
-  IoStatus append(std::string_view record, long long& n);
+  // never take the same number; `n` is the number it got. A trailing partial
+  // record is overwritten, or with KeepFromHalf, when it holds at least half
+  // a record, first completed with blanks and kept (for a program that
+  // counts such a part as a record).
+  enum class TrailingPart { Overwrite, KeepFromHalf };
+  IoStatus append(std::string_view record, long long& n, TrailingPart part = TrailingPart::Overwrite);
   const IoStatus& lastStatus() const { return last_; }
 
  private:
