@@ -86,6 +86,15 @@ TEST_F(GarvelRun, NAtTheConfirmationKeepsTheValuesForCorrectionAndWritesNothing)
   EXPECT_EQ(record(1).workDone.substr(0, 10), "Dachdecker");
 }
 
+TEST_F(GarvelRun, OnlyJStoresAtTheConfirmation) {
+  // ESC, Enter, F1 and other letters are no answer: the question stays.
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "{Esc}{Enter}{F1}{Down}x"));
+  EXPECT_EQ(file().size(), 0u) << screen();
+  EXPECT_NE(row(24).find("(J) = Ja   (N) = Nein"), std::string::npos) << screen();
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "{Esc}{Enter}{F1}{Down}xj"));
+  EXPECT_EQ(file().size(), 252u) << screen();
+}
+
 TEST_F(GarvelRun, EscInAFieldWritesNothingAndTheMenuComesBackOnItemOne) {
   EXPECT_FALSE(run("{Down}{Enter}{Esc}{Enter}01.02.1990{Esc}"));
   EXPECT_EQ(file().size(), 0u);
