@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "screen/mask.h"
+#include "screen/menu_screen.h"
 #include "engine/start_values.h"
 #include "screen/title_bar.h"
 
@@ -65,11 +66,7 @@ void showMask(BankProgram& p, BankMask mask) {
   std::uint8_t leaves = kInverse;
   switch (mask) {
     case BankMask::Menu:
-      drawMask(host, "Bankmenu.msk", 1, 25, kNormal);
-      drawTitleBar(v, p.displayDate, TitleBarVariant::Long);
-      v.writeAt(24, 1, std::string(79, ' '), kInverse);
-      v.writeAt(1, 2, "\xDC", kInverse);
-      v.writeAt(1, 78, "\xDC", kInverse);
+      drawBankMenuScreen(host, p.displayDate);
       break;
     case BankMask::UserAccount:
       drawMask(host, "Benutzer.msk", 2, 25, asSet);

@@ -8,19 +8,6 @@
 
 namespace finovar {
 
-ExitCode BankProgram::field(const std::string& descriptor, const std::string& content) {
-  eb.descriptor = descriptor;
-  eb.content = content;
-  engine.INPUT80C(eb);
-  return eb.exit();
-}
-
-void BankProgram::say(const std::string& message) {
-  eb.descriptor.clear();
-  eb.message = message;
-  engine.INPUT80C(eb);
-}
-
 void BankProgram::computeDates() {
   const Date today = host.clock.today();
   displayDate = finovar::displayDate(today);

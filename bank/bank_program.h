@@ -1,15 +1,13 @@
 #pragma once
-// The bank program's state for one run: the host, the edition, the entry
-// block and engine shared by every screen, the working year and date, and
-// the saved menu screen.
+// The bank program's state for one run: the entry session (host, entry
+// block, engine), the edition, the working year and date, and the saved
+// menu screen.
 #include <array>
 #include <string>
 
 #include "bank/edition.h"
 #include "bank/transfer_record.h"
-#include "engine/entry_block.h"
-#include "engine/input80c.h"
-#include "platform/host.h"
+#include "engine/entry_session.h"
 
 namespace finovar {
 
@@ -20,13 +18,10 @@ enum class Next {
   Ended,                // the program is over (ended, or replaced by another)
 };
 
-struct BankProgram {
-  BankProgram(Host& h, Edition e) : host(h), edition(e), engine(h) {}
+struct BankProgram : EntrySession {
+  BankProgram(Host& h, Edition e) : EntrySession(h), edition(e) {}
 
-  Host& host;
   Edition edition;
-  EntryBlock eb;
-  Engine engine;
   std::string dataYear;     // DataYear: last two digits of the system year
   std::string displayDate;  // DisplayDate: DD.MM.YYYY
   std::string newYearText;  // the four digits ReturnToMenuNewYear writes
@@ -41,12 +36,6 @@ struct BankProgram {
   std::string transferListName;
   long long rangeFirst = 0, rangeLast = 0;
 
-  // Sets descriptor, content and calls the engine; returns how the field was left.
-  ExitCode field(const std::string& descriptor, const std::string& content);
-  // The row of the engine's message line (0: none).
-  void setMessageRow(int row) { eb.cell(BlockCell::MessageRow) = static_cast<float>(row); }
-  // A message-only call of the engine (shown on the row of cell 19).
-  void say(const std::string& message);
   // DataYear and DisplayDate from the system date, also into the entry block.
   void computeDates();
 };

@@ -4,9 +4,9 @@
 
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
-#include "bank/entry_sequence.h"
+#include "engine/entry_sequence.h"
 #include "bank/functions.h"
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "screen/direct_video.h"

@@ -7,7 +7,7 @@
 
 #include "bank/bank_masks.h"
 #include "bank/functions.h"
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 #include "bank/transfer_fields.h"
 #include "bank/transfer_forms.h"
 #include "bank/transfer_screen.h"

@@ -3,7 +3,8 @@
 // and for a change, in each edition; and asking them.
 #include <span>
 
-#include "bank/entry_sequence.h"
+#include "bank/bank_program.h"
+#include "engine/entry_sequence.h"
 #include "bank/transfer_record.h"
 
 namespace finovar {

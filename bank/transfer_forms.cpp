@@ -1,6 +1,6 @@
 #include "bank/transfer_forms.h"
 
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "printing/amount_text.h"

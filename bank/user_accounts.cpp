@@ -5,11 +5,12 @@
 
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
-#include "bank/entry_sequence.h"
+#include "engine/entry_sequence.h"
 #include "bank/functions.h"
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "screen/choice.h"
 
 namespace finovar {
 namespace {
@@ -120,17 +121,14 @@ Next showUserAccount(BankProgram& p) {
     showAccountRecordNumber(p, found, bright);
     for (std::size_t i = 0; i < values.size(); ++i) v.writeAt(kPositions[i].row, kPositions[i].col, values[i], bright);
     p.say(cp437("               ▌ (N)eu  ▌ Esc= Ende  ▌ (Ä)ndern ▌         "));
-    for (;;) {
-      const Key k = p.host.keyboard.wait();
-      if (k == keys::Esc) {
-        p.host.files.closeAll();
-        return Next::ReturnToMenu;
-      }
-      if (k.ch == 'N' || k.ch == 'n') break;
-      if (k.ch == 142 || k.ch == 132) {
-        for (std::size_t i = 0; i < kPrintOwnAccount; ++i) p.userValues[i] = values[i];
-        return enterAccount(p, *file, found, false);
-      }
+    const unsigned char choice = waitForChoice(p.host, "Nn\x8E\x84");
+    if (choice == 27) {
+      p.host.files.closeAll();
+      return Next::ReturnToMenu;
+    }
+    if (choice == 142 || choice == 132) {
+      for (std::size_t i = 0; i < kPrintOwnAccount; ++i) p.userValues[i] = values[i];
+      return enterAccount(p, *file, found, false);
     }
   }
 }

@@ -8,3 +8,7 @@ finovar_delivered(mask neingabe.msk masks/neingabe.msk.txt)
 finovar_delivered(mask lastkto.cp2 masks/lastkto.cp2.txt)
 finovar_delivered(mask kuerz.msk masks/kuerz.msk.txt)
 finovar_delivered(mask scheck.msk masks/scheck.msk.txt)
+# The guarantee register's masks: only the first 43 (menu) and 65 (form)
+# characters of each row are shown, from columns 18 and 8.
+finovar_delivered(mask bgmaske.CP2 masks/bgmaske.CP2.txt)
+finovar_delivered(mask burgsch.CP2 masks/burgsch.CP2.txt)

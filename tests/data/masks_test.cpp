@@ -47,12 +47,32 @@ bool blank(const std::string& mask, int row, int col, int len) {
   return true;
 }
 
+// The character the screen shows at (row, col) once the mask is drawn: a
+// blank where ShowMask writes nothing of it.
+char shown(const std::string& mask, const MaskScreen& s, int row, int col) {
+  if (row < s.firstRow || row > s.lastRow || col < s.column || col >= s.column + s.width) return ' ';
+  return at(mask, row, col - s.column + 1);
+}
+
+bool shownBlank(const std::string& mask, const MaskScreen& s, int row, int col, int len) {
+  for (int c = col; c < col + len; ++c)
+    if (shown(mask, s, row, c) != ' ') return false;
+  return true;
+}
+
+std::string shownText(const std::string& mask, const MaskScreen& s, int row, int col, int len) {
+  std::string text;
+  for (int c = col; c < col + len; ++c) text += shown(mask, s, row, c);
+  return text;
+}
+
 bool checked(Use use) { return use != Use::Cleared; }
 
 // The mask as a user sees it, with the cells the program writes marked:
 // '_' a field, '=' a value, '-' the message line, '#' a mask character that
 // stands in such a cell.
-std::string render(const std::string& mask, std::span<const Cells> cells) {
+std::string render(const std::string& mask, const MaskScreen& s) {
+  const std::span<const Cells> cells = s.cells;
   std::string marks(static_cast<std::size_t>(kRows * kCols), 0);
   for (const Cells& c : cells) {
     if (!checked(c.use)) continue;
@@ -70,7 +90,7 @@ std::string render(const std::string& mask, std::span<const Cells> cells) {
   for (int row = 1; row <= kRows; ++row) {
     std::string line;
     for (int col = 1; col <= kCols; ++col) {
-      const char ch = at(mask, row, col);
+      const char ch = shown(mask, s, row, col);
       const char mark = marks[static_cast<std::size_t>((row - 1) * kCols + (col - 1))];
       if (mark && ch != ' ') line += '#';
       else if (mark) line += mark;
@@ -89,7 +109,11 @@ TEST(DeliveredMasks, FitTheScreenAndHoldOnlyTheRowsThatAreDrawn) {
     EXPECT_LE(mask.size(), static_cast<std::size_t>(kRows * kCols));
     // A row that ShowMask never draws would only mislead whoever edits the mask.
     for (int row = 1; row <= kRows; ++row) {
-      if (row >= s.firstRow && row <= s.lastRow) continue;
+      if (row >= s.firstRow && row <= s.lastRow) {
+        EXPECT_TRUE(blank(mask, row, s.width + 1, kCols - s.width))
+            << "row " << row << " holds text beyond the " << s.width << " characters that are shown";
+        continue;
+      }
       EXPECT_TRUE(blank(mask, row, 1, kCols)) << "row " << row << " is never drawn but holds text";
     }
   }
@@ -103,14 +127,12 @@ TEST(DeliveredMasks, NothingStandsWhereTheProgramWrites) {
     for (const Cells& c : s.cells) {
       ASSERT_TRUE(c.row >= 1 && c.row <= kRows && c.col >= 1 && c.len >= 1 && c.col + c.len - 1 <= kCols)
           << "table entry off the screen: " << c.what;
-      if (!checked(c.use) || blank(mask, c.row, c.col, c.len)) continue;
+      if (!checked(c.use) || shownBlank(mask, s, c.row, c.col, c.len)) continue;
       faults += "  row " + std::to_string(c.row) + ", columns " + std::to_string(c.col) + "-" +
                 std::to_string(c.col + c.len - 1) + " (" + std::string(c.what) + "): \"" +
-                utf8FromCp437(mask.substr(static_cast<std::size_t>((c.row - 1) * kCols + c.col - 1),
-                                          static_cast<std::size_t>(c.len))) +
-                "\"\n";
+                utf8FromCp437(shownText(mask, s, c.row, c.col, c.len)) + "\"\n";
     }
-    EXPECT_TRUE(faults.empty()) << "mask text where the program writes:\n" << faults << render(mask, s.cells);
+    EXPECT_TRUE(faults.empty()) << "mask text where the program writes:\n" << faults << render(mask, s);
   }
 }
 
@@ -120,42 +142,75 @@ TEST(DeliveredMasks, ClearedCellsTakeAllTextOfTheirRow) {
     const std::string mask = converted(s);
     for (const Cells& c : s.cells) {
       if (c.use != Use::Cleared) continue;
-      EXPECT_TRUE(blank(mask, c.row, 1, c.col - 1) && blank(mask, c.row, c.col + c.len, kCols + 1 - c.col - c.len))
+      EXPECT_TRUE(shownBlank(mask, s, c.row, 1, c.col - 1) &&
+                  shownBlank(mask, s, c.row, c.col + c.len, kCols + 1 - c.col - c.len))
           << c.what << ": text outside the cleared cells would stay behind\n"
-          << render(mask, s.cells);
+          << render(mask, s);
     }
   }
 }
 
-TEST(DeliveredMasks, MenuShowsTheItemTextsInsideAFrame) {
-  const MaskScreen& menu = kMaskScreens[0];
-  ASSERT_EQ(menu.file, "Bankmenu.msk");
-  const std::string mask = converted(menu);
+const MaskScreen& maskScreen(std::string_view file) {
+  for (const MaskScreen& s : kMaskScreens)
+    if (s.file == file) return s;
+  ADD_FAILURE() << file << " is not in the table";
+  return kMaskScreens[0];
+}
+
+// A menu mask shows its item texts where the program writes them, with
+// nothing glued to them (the highlighted bar covers exactly the text), and
+// a frame around them: the bars nearest to the texts on the first item row,
+// the same bars on every item row, and corners above and below them.
+void expectFramedMenu(const MaskScreen& s, int firstRow, int column, std::span<const std::string_view> texts) {
+  SCOPED_TRACE(std::string(s.source));
+  const std::string mask = converted(s);
   auto isFrame = [](char ch) {
     const auto code = static_cast<unsigned char>(ch);
     return code >= 0xB3 && code <= 0xDA;  // the box-drawing characters of code page 437
   };
-  const int lastRow = kMenuFirstRow + static_cast<int>(kMenuItemTexts.size()) - 1;
-  for (int i = 0; i < static_cast<int>(kMenuItemTexts.size()); ++i) {
-    const int row = kMenuFirstRow + i;
-    const std::string text = cp437(kMenuItemTexts[static_cast<std::size_t>(i)]);
+  const int lastRow = firstRow + static_cast<int>(texts.size()) - 1;
+  int width = 0;
+  for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+    const int row = firstRow + i;
+    const std::string text = cp437(texts[static_cast<std::size_t>(i)]);
     const int len = static_cast<int>(text.size());
-    ASSERT_EQ(len, 24);
-    EXPECT_EQ(mask.substr(static_cast<std::size_t>((row - 1) * kCols + kMenuColumn - 1), text.size()), text)
-        << "item " << i + 1 << " at row " << row;
-    // The highlighted bar covers exactly the text: nothing may be glued to it.
-    EXPECT_EQ(at(mask, row, kMenuColumn - 1), ' ') << "row " << row;
-    EXPECT_EQ(at(mask, row, kMenuColumn + len), ' ') << "row " << row;
+    if (i == 0) width = len;
+    ASSERT_EQ(len, width) << "item " << i + 1;
+    EXPECT_EQ(shownText(mask, s, row, column, len), text) << "item " << i + 1 << " at row " << row;
+    EXPECT_EQ(shown(mask, s, row, column - 1), ' ') << "row " << row;
+    EXPECT_EQ(shown(mask, s, row, column + len), ' ') << "row " << row;
   }
-  // The frame: the bars nearest to the texts on the first item row, the same
-  // bars on every item row, and corners above and below them.
-  int left = kMenuColumn - 2, right = kMenuColumn + 25;
-  while (left > 0 && !isFrame(at(mask, kMenuFirstRow, left))) --left;
-  while (right <= kCols && !isFrame(at(mask, kMenuFirstRow, right))) ++right;
+  int left = column - 2, right = column + width + 1;
+  while (left > 0 && !isFrame(shown(mask, s, firstRow, left))) --left;
+  while (right <= kCols && !isFrame(shown(mask, s, firstRow, right))) ++right;
   ASSERT_TRUE(left > 0 && right <= kCols) << "no frame beside the first item";
-  for (int row = kMenuFirstRow - 1; row <= lastRow + 1; ++row)
-    EXPECT_TRUE(isFrame(at(mask, row, left)) && isFrame(at(mask, row, right)))
+  for (int row = firstRow - 1; row <= lastRow + 1; ++row)
+    EXPECT_TRUE(isFrame(shown(mask, s, row, left)) && isFrame(shown(mask, s, row, right)))
         << "frame open at row " << row << " (columns " << left << " and " << right << ")";
+}
+
+TEST(DeliveredMasks, MenusShowTheItemTextsInsideAFrame) {
+  expectFramedMenu(maskScreen("Bankmenu.msk"), kMenuFirstRow, kMenuColumn, kMenuItemTexts);
+  expectFramedMenu(maskScreen("bgmaske.CP2"), kGuaranteeMenuFirstRow, kGuaranteeMenuColumn, kGuaranteeMenuTexts);
+}
+
+TEST(DeliveredMasks, EveryLabelStandsBesideItsField) {
+  for (const MaskScreen& s : kMaskScreens) {
+    SCOPED_TRACE(std::string(s.source));
+    const std::string mask = converted(s);
+    for (const Cells& c : s.cells) {
+      if (c.label.empty()) continue;
+      const std::string label = cp437(c.label);
+      const int len = static_cast<int>(label.size());
+      bool beside = false;
+      for (int gap = 1; gap <= 3 && !beside; ++gap)
+        beside = c.col - gap - len >= 1 && shownText(mask, s, c.row, c.col - gap - len, len) == label &&
+                 shownBlank(mask, s, c.row, c.col - gap, gap);
+      EXPECT_TRUE(beside) << c.what << ": \"" << c.label << "\" not just before column " << c.col << " of row "
+                          << c.row << "\n"
+                          << render(mask, s);
+    }
+  }
 }
 
 TEST(DeliveredMasks, BuildPutsEachConvertedMaskBesideThePrograms) {

@@ -1,5 +1,5 @@
 #pragma once
-// Where the bank program writes on each delivered mask: the fields it reads
+// Where the programs write on each delivered mask: the fields it reads
 // through the field entry engine, the values it writes into the mask, its
 // message line and the cells it blanks while a screen is in use. Rows and
 // columns count from 1; `len` is the number of cells.
@@ -34,6 +34,9 @@ struct Cells {
   int len;
   Use use;
   std::string_view what;
+  // A field's label: the mask shows it on the field's row, ending one to
+  // three columns before the field (empty: not checked).
+  std::string_view label = {};
 };
 
 struct MaskScreen {
@@ -42,6 +45,8 @@ struct MaskScreen {
   int firstRow;             // the records that ShowMask draws
   int lastRow;
   std::span<const Cells> cells;
+  int column = 1;  // the first `width` characters of each record are shown from `column`
+  int width = 80;
 };
 
 // Two tables as one.
@@ -242,6 +247,47 @@ inline constexpr Cells kChequeCells[] = {
     {24, 1, 79, Use::Message, "message line (row 24 is not drawn from the mask)"},
 };
 
+// ------------------------------------------------------- guarantee register
+
+// The four item texts at rows 8 to 11 from column 22; the menu field of
+// each item is its one position at column 26.
+inline constexpr int kGuaranteeMenuFirstRow = 8;
+inline constexpr int kGuaranteeMenuColumn = 22;
+inline constexpr std::array<std::string_view, 4> kGuaranteeMenuTexts = {
+    "Bürgschaften - Anlegen.............", "Bürgschaften - Anzeigen / Ändern...",
+    "Drucke nach Terminjahren...........", "Zurück zum Bankmenü................",
+};
+
+inline constexpr Cells kGuaranteeMenuCells[] = {
+    {20, 67, 7, Use::Value, "the due-year frame of the printout by due year (rows 20 to 22)"},
+    {21, 67, 7, Use::Value, "the due-year frame"},
+    {22, 67, 7, Use::Value, "the due-year frame"},
+    {24, 1, 79, Use::Message, "message line"},
+};
+
+// Entry, change and display of one guarantee. The display writes the
+// amounts as "########.##" from column 57.
+inline constexpr Cells kGuaranteeFormCells[] = {
+    {7, 26, 10, Use::Field, "IssueDate", "Ausgabedatum  :"},
+    {7, 59, 10, Use::Field, "ReturnDate", "Rückkommdatum:"},
+    {9, 26, 19, Use::Field, "ExtraText", "Vermerk       :"},
+    {9, 59, 9, Use::Field, "SecurityAmount (entry and change)", "Sicherheit:"},
+    {9, 57, 11, Use::Value, "SecurityAmount shown"},
+    {11, 26, 19, Use::Field, "CertificateNo", "Urkundennummer:"},
+    {11, 26, 20, Use::Field, "certificate number asked for by the display"},
+    {11, 59, 12, Use::Field, "AccountNumber", "Konto-Nr. :"},
+    {13, 35, 36, Use::Field, "Principal", "Auftraggeber ..........:"},
+    {14, 35, 36, Use::Field, "BuildingProject", "Bauvorhaben ...........:"},
+    {15, 35, 36, Use::Field, "WorkDone", "Art der Arbeiten ......:"},
+    {17, 58, 10, Use::Field, "SecondAmount (entry and change)", "Auftragssumme ...............................:"},
+    {17, 57, 11, Use::Value, "SecondAmount shown"},
+    {18, 62, 6, Use::Field, "ThirdAmount (entry)"},
+    {18, 58, 10, Use::Field, "ThirdAmount (change)", "Sicherheit in Prozent der Auftragssumme .....:"},
+    {18, 57, 11, Use::Value, "ThirdAmount shown"},
+    {20, 35, 36, Use::Field, "GuaranteeKind", "Bürgschaftsart ........:"},
+    {24, 1, 79, Use::Message, "message line"},
+};
+
 // ---------------------------------------------------------------- the masks
 
 inline constexpr MaskScreen kMaskScreens[] = {
@@ -253,6 +299,8 @@ inline constexpr MaskScreen kMaskScreens[] = {
     {"lastkto.cp2", "lastkto.cp2.txt", 2, 25, kDebitCells},
     {"kuerz.msk", "kuerz.msk.txt", 2, 25, kDeductionCells},
     {"scheck.msk", "scheck.msk.txt", 2, 23, kChequeCells},
+    {"bgmaske.CP2", "bgmaske.CP2.txt", 3, 22, kGuaranteeMenuCells, 18, 43},
+    {"burgsch.CP2", "burgsch.CP2.txt", 2, 23, kGuaranteeFormCells, 8, 65},
 };
 
 }  // namespace finovar::screens

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "bank/bank_program.h"
+#include "engine/entry_session.h"
 
 namespace finovar {
 
@@ -31,14 +31,17 @@ struct SequenceHooks {
   std::function<std::string(std::size_t, const std::string&)> offer;
   std::function<void(std::size_t)> answered;  // after a field was taken
   bool backLeavesFirst = false;
+  // False: a field left with F2/Up keeps its value as it was (what was typed
+  // into it is dropped, `answered` is not called).
+  bool backTakesValue = true;
 };
 
 // For a J/N answer that is stored in a record: true (ask again) unless the
 // field holds "J" or "N" (either case); an empty answer, also one taken over
 // with F1/Down, is refused with the beep and the J/N message.
-bool refuseUnlessYesOrNo(BankProgram& p);
+bool refuseUnlessYesOrNo(EntrySession& p);
 
-SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::span<std::string> values,
+SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::span<std::string> values,
                         const SequenceHooks& hooks = {}, std::size_t first = 0);
 
 }  // namespace finovar

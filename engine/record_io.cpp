@@ -1,4 +1,4 @@
-#include "bank/record_io.h"
+#include "engine/record_io.h"
 
 #include <cerrno>
 
@@ -13,7 +13,7 @@ std::string ioErrorText(const IoStatus& status, ErrorContext context) {
 
 namespace {
 
-void tell(BankProgram& p, const std::string& text) {
+void tell(EntrySession& p, const std::string& text) {
   if (p.eb.cell(BlockCell::MessageRow) == 0) p.setMessageRow(23);
   p.say("*" + text);
   p.host.pause(6000);
@@ -21,7 +21,7 @@ void tell(BankProgram& p, const std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, int recordLength) {
+std::shared_ptr<RecordFile> openDataFile(EntrySession& p, std::string_view name, int recordLength) {
   IoStatus status;
   auto file = p.host.files.open(name, recordLength, &status);
   if (!file) tell(p, cp437("Datei ") + std::string(name) + cp437(" nicht zu öffnen: ") +
@@ -29,27 +29,27 @@ std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, 
   return file;
 }
 
-bool tellReadError(BankProgram& p, const IoStatus& status) {
+bool tellReadError(EntrySession& p, const IoStatus& status) {
   if (status.ok()) return false;
   tell(p, cp437("Nicht lesbar: ") + ioErrorText(status));
   return true;
 }
 
-long long newRecordNumber(BankProgram& p, RecordFile& file) {
+long long newRecordNumber(EntrySession& p, RecordFile& file) {
   const long long count = file.count();
   if (tellReadError(p, file.lastStatus())) return 0;
   return count + 1;
 }
 
-long long appendRecord(BankProgram& p, RecordFile& file, std::string_view bytes) {
+long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes, RecordFile::TrailingPart part) {
   long long n = 0;
-  IoStatus status = file.append(bytes, n);
+  IoStatus status = file.append(bytes, n, part);
   if (status.ok()) return n;
   tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));
   return 0;
 }
 
-bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes) {
+bool storeRecord(EntrySession& p, RecordFile& file, long long n, std::string_view bytes) {
   IoStatus status = file.write(n, bytes);
   if (status.ok()) return true;
   tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));

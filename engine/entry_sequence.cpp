@@ -1,11 +1,11 @@
-#include "bank/entry_sequence.h"
+#include "engine/entry_sequence.h"
 
 #include "platform/cp437.h"
 #include "screen/beep.h"
 
 namespace finovar {
 
-bool refuseUnlessYesOrNo(BankProgram& p) {
+bool refuseUnlessYesOrNo(EntrySession& p) {
   const char c = p.eb.content.empty() ? ' ' : p.eb.content[0];
   if (c == 'J' || c == 'j' || c == 'N' || c == 'n') return false;
   beep(p.host);
@@ -13,7 +13,7 @@ bool refuseUnlessYesOrNo(BankProgram& p) {
   return true;
 }
 
-SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::span<std::string> values,
+SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::span<std::string> values,
                         const SequenceHooks& hooks, std::size_t first) {
   std::size_t i = first;
   while (i < steps.size()) {
@@ -26,8 +26,10 @@ SequenceEnd askSequence(BankProgram& p, std::span<const EntryStep> steps, std::s
     const ExitCode code = p.field(step.descriptor, offered);
     if (hooks.askAgain && hooks.askAgain(i, code)) continue;
     if (code == ExitCode::Escape) return SequenceEnd::Abandoned;
-    values[i] = p.eb.content;
-    if (hooks.answered) hooks.answered(i);
+    if (code != ExitCode::Back || hooks.backTakesValue) {
+      values[i] = p.eb.content;
+      if (hooks.answered) hooks.answered(i);
+    }
     if (code == ExitCode::Back) {
       if (i == 0 && hooks.backLeavesFirst) return SequenceEnd::BackFromFirst;
       if (i > 0) --i;

@@ -1,11 +1,11 @@
 #pragma once
-// Opening and storing the bank program's record files, with the user told
+// Opening and storing the record files of a program, with the user told
 // on the message line when the disk refuses.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "bank/bank_program.h"
+#include "engine/entry_session.h"
 #include "platform/error_text.h"
 #include "platform/record_file.h"
 
@@ -17,23 +17,24 @@ std::string ioErrorText(const IoStatus& status, ErrorContext context = ErrorCont
 
 // Opens (creating it empty when missing) a data file; on failure tells the
 // user on the message line, pauses, and returns nullptr.
-std::shared_ptr<RecordFile> openDataFile(BankProgram& p, std::string_view name, int recordLength);
+std::shared_ptr<RecordFile> openDataFile(EntrySession& p, std::string_view name, int recordLength);
 
 // When a read failed (`status` not ok), tells the user and returns true.
-bool tellReadError(BankProgram& p, const IoStatus& status);
+bool tellReadError(EntrySession& p, const IoStatus& status);
 
 // The number a new record gets (the count plus 1); 0, told to the user, when
 // the file's length cannot be read (a new record must never land on record 1
 // of a file whose count is unknown).
-long long newRecordNumber(BankProgram& p, RecordFile& file);
+long long newRecordNumber(EntrySession& p, RecordFile& file);
 
 // Stores a new record at the end of the file as it is now (another program
 // may have stored since the screen opened); its number, or 0 when the disk
 // refused (told to the user, nothing reported as stored).
-long long appendRecord(BankProgram& p, RecordFile& file, std::string_view bytes);
+long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes,
+                       RecordFile::TrailingPart part = RecordFile::TrailingPart::Overwrite);
 
 // Stores record n in place (a change of the record that was read); on failure tells the user and returns false (nothing is
 // reported as stored).
-bool storeRecord(BankProgram& p, RecordFile& file, long long n, std::string_view bytes);
+bool storeRecord(EntrySession& p, RecordFile& file, long long n, std::string_view bytes);
 
 }  // namespace finovar

@@ -1,0 +1,43 @@
+#pragma once
+// GARVEL.DAT: one 252-byte record per guarantee certificate, and the
+// program's working copy of one guarantee.
+#include <string>
+#include <string_view>
+
+#include "platform/record_file.h"
+#include "records/record_layout.h"
+
+namespace finovar {
+
+inline constexpr const char* kGuaranteeFile = "GARVEL.DAT";
+inline constexpr int kGuaranteeRecordLength = 252;
+
+// GuaranteeEdit: the twelve values in file order, texts as typed (CP437),
+// amounts as doubles. It is also the decoded form of a record.
+struct GuaranteeRecord {
+  std::string issueDate, returnDate, extraText;
+  double securityAmount = 0;
+  std::string certificateNo, accountNumber, principal, buildingProject, workDone;
+  double secondAmount = 0;
+  double thirdAmount = 0;
+  std::string guaranteeKind;
+};
+using GuaranteeEdit = GuaranteeRecord;
+
+// Byte 251 belongs to no field and is written as a blank.
+const RecordLayout<GuaranteeRecord>& guaranteeLayout();
+
+// The number of guarantees: the file length / 252, rounded to the nearest
+// whole number (a partial record of at least half the length counts).
+long long guaranteeCount(long long fileLength);
+// NextRecordNo: the file length / 252 + 1, rounded to the nearest whole number.
+long long nextRecordNo(long long fileLength);
+
+// DueYear: the last two characters of the return date as stored.
+std::string_view dueYear(std::string_view returnDate);
+
+// The certificate number's numeric value as a single (the number at the
+// start of the text; a text that does not start with one reads as 0).
+float certificateValue(std::string_view certificateNo);
+
+}  // namespace finovar

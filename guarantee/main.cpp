@@ -1,0 +1,8 @@
+// garvel: the guarantee register.
+#include "guarantee/garvel_program.h"
+
+int main() {
+  finovar::RealHost real;
+  finovar::runGarvel(real.host());
+  return 0;
+}

@@ -1,0 +1,130 @@
+// ShowGuarantees: the choice between the lists and one guarantee found by
+// its certificate number, which can then be changed or printed.
+#include "engine/record_io.h"
+#include "guarantee/functions.h"
+#include "guarantee/guarantee_fields.h"
+#include "guarantee/guarantee_masks.h"
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+#include "screen/choice.h"
+
+namespace finovar {
+namespace {
+
+constexpr unsigned char kEsc = 27;
+
+// The first record, from 1 to count, whose certificate number has the
+// wanted value (0: none); -1 when a record could not be read (told).
+long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, float wanted, GuaranteeRecord& r) {
+  static const std::size_t offset = static_cast<std::size_t>(guaranteeLayout().offsetOf("CertificateNo"));
+  std::string bytes;
+  for (long long n = 1; n <= count; ++n) {
+    if (!readGuaranteeBytes(p, file, n, bytes)) return -1;
+    if (certificateValue(std::string_view(bytes).substr(offset, 20)) == wanted) {
+      r = guaranteeLayout().decode(bytes);
+      return n;
+    }
+  }
+  return 0;
+}
+
+// ChangeGuarantee: the stored values typed over, confirmed, written back
+// into record n. "N" at the confirmation starts again from the stored values.
+void changeGuarantee(GarvelProgram& p, RecordFile& file, long long n, const GuaranteeRecord& stored) {
+  for (bool again = false;; again = true) {
+    p.edit = stored;
+    // After "N" the form shows again what the fields offer: the stored values.
+    if (again) showGuaranteeValues(p.host.video, stored);
+    p.setMessageRow(24);
+    p.eb.cell(BlockCell::CursorShown) = 1;
+    if (askGuaranteeFields(p, changeGuaranteeSteps()) == SequenceEnd::Abandoned) return;
+    for (;;) {
+      if (!confirmed(p, "5024010101021")) break;
+      p.setMessageRow(0);
+      if (storeRecord(p, file, n, guaranteeLayout().encode(p.edit))) {
+        p.eb.cell(BlockCell::CursorShown) = 0;
+        return;
+      }
+      p.setMessageRow(24);  // refused by the disk (told): confirm again or correct
+    }
+  }
+}
+
+}  // namespace
+
+ShowNext findByNumber(GarvelProgram& p, RecordFile& file, long long count) {
+  for (;;) {
+    p.eb.cell(BlockCell::CursorShown) = 1;
+    p.eb.message = cp437("▐  Welche Bürgschaftsurkunde  möchten Sie einsehen ? ▌ Esc = Ende ▌ ");
+    const ExitCode code = p.field("142611200007", numberText(0.0));
+    if (code == ExitCode::Back) continue;
+    if (code == ExitCode::Escape) return ShowNext::Menu;
+    const float wanted = textValueSingle(p.eb.content);
+    GuaranteeRecord r;
+    const long long n = findCertificate(p, file, count, wanted, r);
+    if (n < 0) continue;
+    if (n == 0) {
+      p.say("* Tut mir Leid, diese Urkunde ist mir leider nicht bekannt.");
+      p.host.pause(3000);
+      continue;
+    }
+    showGuaranteeValues(p.host.video, r);
+    p.say(cp437("         ▐ (D)rucken   ▌ (N)eu  ▌ Esc= Ende  ▌ (Ä)ndern ▌         "));
+    const unsigned char choice = waitForChoice(p.host, "DdNn\x8E\x84");
+    switch (choice) {
+      case kEsc:
+        return ShowNext::Menu;
+      case 'N':
+      case 'n':
+        continue;
+      case 'D':
+      case 'd':
+        printGuarantee(p, r);
+        return ShowNext::Again;
+      default:  // Ä, ä
+        changeGuarantee(p, file, n, r);
+        return ShowNext::Menu;
+    }
+  }
+}
+
+GarvelNext showGuarantees(GarvelProgram& p) {
+  for (;;) {
+    p.host.files.closeAll();
+    showGuaranteeMask(p.host);
+    auto file = openGuarantees(p);
+    if (!file) return GarvelNext::ReturnToGuaranteeMenu;
+    const long long count = roundedCount(p, *file);
+    if (count < 0) return GarvelNext::ReturnToGuaranteeMenu;
+    p.setMessageRow(24);
+    p.eb.cell(BlockCell::CursorShown) = 0;
+    if (count < 1) {
+      tellNoGuarantees(p);
+      return GarvelNext::ReturnToGuaranteeMenu;
+    }
+    p.setMessageRow(24);
+    p.say(cp437(" ▐  (A)lle   ▐  (N)ach Nummern  ▐ (J)ahre ▐ Esc= Ende ▐"));
+    ShowNext next;
+    switch (waitForChoice(p.host, "AaNnJj")) {
+      case kEsc:
+        return GarvelNext::ReturnToGuaranteeMenu;
+      case 'A':
+      case 'a':
+        next = listAll(p);
+        break;
+      case 'J':
+      case 'j':
+        next = listByYear(p);
+        break;
+      default:
+        next = findByNumber(p, *file, count);
+        break;
+    }
+    if (next == ShowNext::Menu) return GarvelNext::ReturnToGuaranteeMenu;
+    p.host.video.resetScrollWindow();
+    p.host.video.restoreAll(p.menuScreen);
+    p.host.video.setColour(7, 0);
+  }
+}
+
+}  // namespace finovar

@@ -1,0 +1,64 @@
+// GARVEL.DAT's record: the field offsets, the encodings, and the count of a
+// file whose length is not a whole number of records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "guarantee/guarantee_record.h"
+
+namespace finovar {
+namespace {
+
+TEST(GuaranteeRecord, FieldsStandAtTheirOffsetsAndTheLastByteIsBlank) {
+  const auto& layout = guaranteeLayout();
+  EXPECT_EQ(layout.length(), 252);
+  const std::pair<const char*, int> offsets[] = {
+      {"IssueDate", 0},       {"ReturnDate", 10},  {"ExtraText", 20},        {"SecurityAmount", 40},
+      {"CertificateNo", 51},  {"AccountNumber", 71}, {"Principal", 84},     {"BuildingProject", 121},
+      {"WorkDone", 158},      {"SecondAmount", 195}, {"ThirdAmount", 206},  {"GuaranteeKind", 214},
+  };
+  for (const auto& [name, offset] : offsets) EXPECT_EQ(layout.offsetOf(name), offset) << name;
+
+  GuaranteeRecord r;
+  r.issueDate = "01.02.1990";
+  r.certificateNo = std::string(25, 'C');  // longer than its field: cut
+  r.guaranteeKind = std::string(37, 'K');
+  r.securityAmount = 1234.5;
+  r.thirdAmount = 5;
+  const std::string bytes = layout.encode(r);
+  ASSERT_EQ(bytes.size(), 252u);
+  EXPECT_EQ(bytes.substr(51, 20), std::string(20, 'C'));
+  EXPECT_EQ(bytes[71], ' ');
+  double d;
+  std::memcpy(&d, bytes.data() + 40, 8);
+  EXPECT_EQ(d, 1234.5);
+  EXPECT_EQ(bytes.substr(48, 3), "   ") << "the 11-byte amount fields end in three blanks";
+  std::memcpy(&d, bytes.data() + 206, 8);
+  EXPECT_EQ(d, 5.0);
+  EXPECT_EQ(bytes[251], ' ');
+  EXPECT_EQ(layout.decode(bytes).securityAmount, 1234.5);
+}
+
+TEST(GuaranteeRecord, CountAndNextRecordNoRoundTheLength) {
+  struct Case {
+    long long length, count, next;
+  };
+  const Case cases[] = {
+      {0, 0, 1}, {125, 0, 1}, {126, 1, 2}, {252, 1, 2}, {252 + 125, 1, 2}, {252 + 126, 2, 3}, {504, 2, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(guaranteeCount(c.length), c.count) << c.length;
+    EXPECT_EQ(nextRecordNo(c.length), c.next) << c.length;
+  }
+}
+
+TEST(GuaranteeRecord, DueYearAndCertificateValue) {
+  EXPECT_EQ(dueYear("31.12.1991"), "91");
+  EXPECT_EQ(dueYear("31.12.91  "), "  ");
+  EXPECT_EQ(certificateValue("0012"), certificateValue("12"));
+  EXPECT_EQ(certificateValue("  12-B"), 12.0f);
+  EXPECT_EQ(certificateValue("A-77"), 0.0f);
+}
+
+}  // namespace
+}  // namespace finovar

@@ -1,0 +1,143 @@
+// NewGuarantee: the first run without a file, the copy of the previous
+// guarantee with F1, going back with F2, the confirmation, the amounts as
+// singles and the full-length texts.
+#include <cstring>
+
+#include "tests/guarantee/garvel_fixture.h"
+
+namespace finovar::testing {
+namespace {
+
+// CertificateNo (19) and AccountNumber (12) fill their fields.
+const std::array<std::string, 12> kFirst = {
+    "01.02.1990",    "31.12.1991",   "Vermerk",    "1234.56", "4711-A-1234567890XY", "123456789012",
+    "Bauherr Meier", "Neubau Halle", "Dachdecker", "24690.5", "5",                   "Gewährleistung"};
+
+std::string times(int n, const std::string& key) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += key;
+  return s;
+}
+
+double amountAt(const std::string& bytes, int offset) {
+  double d;
+  std::memcpy(&d, bytes.data() + offset, 8);
+  return d;
+}
+
+TEST_F(GarvelRun, FirstRunWritesRecordOneAndTheFormComesBackWithDots) {
+  ASSERT_FALSE(std::filesystem::exists(dataDir / kGuaranteeFile));
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
+  ASSERT_EQ(file().size(), 252u);
+  const GuaranteeRecord r = record(1);
+  EXPECT_EQ(r.issueDate, "01.02.1990");
+  EXPECT_EQ(r.returnDate, "31.12.1991");
+  EXPECT_EQ(r.extraText, std::string("Vermerk").append(13, ' '));
+  EXPECT_EQ(r.principal.substr(0, 13), "Bauherr Meier");
+  EXPECT_EQ(r.guaranteeKind.substr(0, 14), cp437("Gewährleistung"));
+  EXPECT_EQ(r.securityAmount, static_cast<double>(1234.56f));
+  EXPECT_EQ(r.secondAmount, 24690.5);
+  EXPECT_EQ(r.thirdAmount, 5.0);
+  // A text typed to its full entry length leaves the last byte of its field blank.
+  const std::string b = bytes(1);
+  EXPECT_EQ(b.substr(51, 19), "4711-A-1234567890XY");
+  EXPECT_EQ(b[70], ' ');
+  EXPECT_EQ(b.substr(71, 12), "123456789012");
+  EXPECT_EQ(b[83], ' ');
+  EXPECT_EQ(b[251], ' ');
+  // The form drawn again for the next guarantee: IssueDate asked in dots,
+  // nothing left of the values just stored.
+  EXPECT_EQ(row(7, 26, 10), "..........") << screen();
+  for (auto [r, c, len] : {std::tuple{7, 59, 10}, {9, 26, 19}, {11, 26, 19}, {13, 35, 36}, {17, 57, 11}, {20, 35, 36}})
+    EXPECT_EQ(row(r, c, len), std::string(static_cast<std::size_t>(len), ' ')) << r << "," << c << "\n" << screen();
+}
+
+TEST_F(GarvelRun, F1InEveryFieldCopiesThePreviousGuaranteeToTheCent) {
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J" + times(12, "{F1}") + "J"));
+  ASSERT_EQ(file().size(), 2 * 252u);
+  EXPECT_EQ(bytes(2), bytes(1));
+  EXPECT_EQ(amountAt(bytes(2), 40), static_cast<double>(1234.56f));
+}
+
+TEST_F(GarvelRun, F2ReadsTheFirstFieldAgainAndGoesBackOneFieldWithoutTakingWhatWasTyped) {
+  // F2 in IssueDate: IssueDate again. "abc" then F2 in ExtraText: back to
+  // ReturnDate, which is typed anew; ExtraText keeps its value (empty).
+  std::array<std::string, 12> rest = kFirst;
+  EXPECT_FALSE(run("{Enter}{F2}01.02.1990" "31.12.1991" "abc{F2}" "31.12.1995" "{Enter}" +
+                   entryKeys(rest).substr(entryKeys(rest).find("1234.56")) + "J"));
+  const GuaranteeRecord r = record(1);
+  EXPECT_EQ(r.issueDate, "01.02.1990");
+  EXPECT_EQ(r.returnDate, "31.12.1995");
+  EXPECT_EQ(r.extraText, std::string(20, ' '));
+  EXPECT_EQ(r.securityAmount, static_cast<double>(1234.56f));
+}
+
+TEST_F(GarvelRun, NAtTheConfirmationKeepsTheValuesForCorrectionAndWritesNothing) {
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "N"));
+  EXPECT_EQ(file().size(), 0u);
+  EXPECT_EQ(row(7, 26, 10), "..........") << "IssueDate asked first\n" << screen();
+  EXPECT_EQ(row(13, 35, 13), "Bauherr Meier") << "the form with the values as they are\n" << screen();
+  // Correct only the principal, take the rest over, confirm.
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "N" + times(6, "{F1}") + "Bauherr Schulz{Enter}" +
+                   times(5, "{F1}") + "J"));
+  ASSERT_EQ(file().size(), 252u);
+  EXPECT_EQ(record(1).principal.substr(0, 15), "Bauherr Schulz ");
+  EXPECT_EQ(record(1).workDone.substr(0, 10), "Dachdecker");
+}
+
+TEST_F(GarvelRun, OnlyJStoresAtTheConfirmation) {
+  // ESC, Enter, F1 and other letters are no answer: the question stays.
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "{Esc}{Enter}{F1}{Down}x"));
+  EXPECT_EQ(file().size(), 0u) << screen();
+  EXPECT_NE(row(24).find("(J) = Ja   (N) = Nein"), std::string::npos) << screen();
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "{Esc}{Enter}{F1}{Down}xj"));
+  EXPECT_EQ(file().size(), 252u) << screen();
+}
+
+TEST_F(GarvelRun, EscInAFieldWritesNothingAndTheMenuComesBackOnItemOne) {
+  EXPECT_FALSE(run("{Down}{Enter}{Esc}{Enter}01.02.1990{Esc}"));
+  EXPECT_EQ(file().size(), 0u);
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << screen();
+  EXPECT_EQ(row(8, 22, 35), "Bürgschaften - Anlegen.............");
+}
+
+TEST_F(GarvelRun, AmountsAreSinglesWidenedToDouble) {
+  std::array<std::string, 12> v = kFirst;
+  v[3] = "99999.99";
+  v[9] = "999998.99";
+  v[10] = "12.34";
+  EXPECT_FALSE(run("{Enter}" + entryKeys(v) + "J"));
+  const std::string b = bytes(1);
+  EXPECT_EQ(amountAt(b, 195), 999999.0) << "999998.99 reads back as 999999.00";
+  EXPECT_EQ(amountAt(b, 40), static_cast<double>(99999.99f));
+  EXPECT_EQ(amountAt(b, 206), static_cast<double>(12.34f));
+}
+
+// A file that ends in part of a record (a copy broken off, a damaged disk):
+// at least half a record counts as one, is shown, and is completed with
+// blanks before a new guarantee follows it; less than half is overwritten.
+TEST_F(GarvelRun, TrailingPartOfAtLeastHalfARecordCountsAndIsCompletedBeforeTheNext) {
+  store({guarantee("1", "31.12.1990", 10, "Erster")});
+  const std::string part = guaranteeLayout().encode(guarantee("2", "31.12.1991", 20, "Halber")).substr(0, 200);
+  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << part;
+  EXPECT_FALSE(run("{Down}{Enter}N2{Enter}"));
+  EXPECT_EQ(row(13, 35, 6), "Halber") << "the partial record is the second guarantee\n" << screen();
+
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
+  ASSERT_EQ(file().size(), 3 * 252u);
+  EXPECT_EQ(bytes(2), part + std::string(52, ' '));
+  EXPECT_EQ(record(3).principal.substr(0, 13), "Bauherr Meier");
+}
+
+TEST_F(GarvelRun, TrailingPartOfLessThanHalfARecordIsOverwrittenByTheNext) {
+  store({guarantee("1", "31.12.1990", 10, "Erster")});
+  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << std::string(100, 'x');
+  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
+  ASSERT_EQ(file().size(), 2 * 252u);
+  EXPECT_EQ(record(2).principal.substr(0, 13), "Bauherr Meier");
+  EXPECT_EQ(file().find('x'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace finovar::testing

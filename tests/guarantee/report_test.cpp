@@ -1,0 +1,136 @@
+// PrintGuarantee and ReportByDueYear: the printout byte for byte, the due
+// year as text, the printer faults, and the cards of the screen report.
+#include "tests/guarantee/garvel_fixture.h"
+
+namespace finovar::testing {
+namespace {
+
+constexpr const char* kReport = "{Down}{Down}{Enter}";
+
+std::string pad(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); }
+
+// The printout of guarantee(number, return date, amount, principal) as the
+// printer must receive it.
+std::string expectedPrintout(const std::string& number, const std::string& returnDate, const std::string& amount,
+                             const std::string& principal) {
+  const std::string seven(7, ' '), rule(66, '-'), crlf = "\r\n";
+  return crlf + crlf +                                                 //
+         "\x1bM\x1b" "E" + std::string(9, ' ') + rule + crlf +          //
+         seven + "Urkundennummer: " + pad(number, 20) + "  Kontonummer:    " + pad("123456", 13) + crlf +  //
+         seven + rule + crlf +                                                                           //
+         seven + "Ausgabedatum  : 01.02.1990 ---------> R\x81" "ckkommdatum: " + returnDate + crlf +       //
+         seven + rule + crlf +                                                                           //
+         seven + "B\x81rgschaftsart: " + pad("Gew\x84hrleistung", 37) + crlf +                           //
+         seven + "Auftraggeber  : " + pad(principal, 37) + crlf +                                        //
+         seven + "Bauvorhaben   : " + pad("Neubau", 37) + crlf +                                         //
+         seven + "Sicherheit    : " + amount + " DM" + crlf +                                            //
+         crlf +                                                                                          //
+         seven + "Art der ausgef\x81hrten Arbeiten: " + pad("Maurerarbeiten", 37) + crlf +               //
+         seven + rule + crlf + "\x1b" "F";
+}
+
+class GarvelReport : public GarvelRun {
+ protected:
+  void SetUp() override {
+    GarvelRun::SetUp();
+    store({guarantee("1", "31.12.1991", 100, "Erster"), guarantee("2", "31.12.1990", 200, "Zweiter"),
+           guarantee("3", "30.06.1991", 300.5, "Dritter"), guarantee("4", "31.12.91  ", 400, "Vierter"),
+           guarantee("5", "01.01.1991", 500, "Fuenfter")});
+  }
+  std::string threePrintouts() const {
+    return expectedPrintout("1", "31.12.1991", "   100.00", "Erster") +
+           expectedPrintout("3", "30.06.1991", "   300.50", "Dritter") +
+           expectedPrintout("5", "01.01.1991", "   500.00", "Fuenfter");
+  }
+};
+
+TEST_F(GarvelReport, PrinterGetsTheGuaranteesOfTheYearInRecordOrder) {
+  // 31.12.91 and two blanks belongs to no year: record 4 is never printed.
+  EXPECT_FALSE(run(std::string(kReport) + "91D"));
+  EXPECT_EQ(host->printer.bytes, threePrintouts());
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "back in the menu\n" << screen();
+  EXPECT_EQ(row(21, 67, 7), "       ") << "the due-year frame is gone with the menu screen put back";
+}
+
+TEST_F(GarvelReport, AnyAnswerButBPrints) {
+  EXPECT_FALSE(run(std::string(kReport) + "91x"));
+  EXPECT_EQ(host->printer.bytes, threePrintouts());
+}
+
+TEST_F(GarvelReport, PrinterOffAtTheStartIsToldAndThePrintoutFollowsWholeOnceItIsOn) {
+  host->terminal.keepHistory(true);
+  host->printer.failNext(PrinterFault::DeviceFault, 2);
+  EXPECT_FALSE(run(std::string(kReport) + "91D"));
+  EXPECT_TRUE(everShown(24, "Bitte schalten Sie Ihren Drucker ein."));
+  EXPECT_EQ(host->printer.bytes, threePrintouts()) << "nothing lost, nothing printed twice";
+}
+
+TEST_F(GarvelReport, OutOfPaperHasItsOwnMessageAndTheGuaranteeIsPrintedAgainFromLineOne) {
+  host->terminal.keepHistory(true);
+  host->printer.failWrite(2, PrinterFault::OutOfPaper);
+  EXPECT_FALSE(run(std::string(kReport) + "91D"));
+  EXPECT_TRUE(everShown(24, "Bitte legen Sie Papier in den Drucker."));
+  EXPECT_FALSE(everShown(24, "Bitte schalten Sie"));
+  EXPECT_EQ(host->printer.bytes, threePrintouts());
+}
+
+TEST_F(GarvelReport, EscWhileThePrinterIsOffGivesTheReportUp) {
+  host->terminal.keepHistory(true);
+  host->printer.failNext(PrinterFault::DeviceFault, 1000);
+  EXPECT_FALSE(run(std::string(kReport) + "91D{Esc}"));
+  EXPECT_TRUE(everShown(24, "Druck abgebrochen"));
+  EXPECT_TRUE(host->printer.bytes.empty()) << "no later guarantee is tried once the user gave up";
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "back in the menu\n" << screen();
+}
+
+TEST_F(GarvelReport, AnotherPrinterErrorEndsOnlyThatGuaranteesPrintout) {
+  host->printer.failWrite(1, PrinterFault::Other);
+  EXPECT_FALSE(run(std::string(kReport) + "91D"));
+  EXPECT_EQ(host->printer.bytes, "\x1b" "F" + expectedPrintout("3", "30.06.1991", "   300.50", "Dritter") +
+                                     expectedPrintout("5", "01.01.1991", "   500.00", "Fuenfter"));
+}
+
+TEST_F(GarvelReport, ScreenShowsOneCardPerKeyAndTheTotal) {
+  EXPECT_FALSE(run(std::string(kReport) + "91B"));
+  EXPECT_EQ(row(3, 5, 71), "        Auflistung der Bürgschaften nach dem Fälligkeitsjahr :   91    ") << screen();
+  EXPECT_EQ(row(8, 4, 73),
+            "│   Urkundennummer: 1                     Kontonummer:    123456        │");
+  EXPECT_EQ(row(15, 4, 73), "│   Sicherheit    : .......................................   100.00 DM │");
+  EXPECT_EQ(attr(8, 4), makeAttr(0, 7));
+  EXPECT_EQ(row(1, 1, 3), "▓▓▓");
+  EXPECT_FALSE(run(std::string(kReport) + "91Bxx"));
+  EXPECT_EQ(row(13, 24, 8), "Fuenfter") << "the third card over the others\n" << screen();
+  EXPECT_FALSE(run(std::string(kReport) + "91Bxxx"));
+  EXPECT_EQ(row(21, 5, 71), " Der Gesamt-Bürgschaftsbetrag für das ausgewählte Jahr =     900.50 DM ")
+      << screen();
+  EXPECT_NE(row(24).find("Keine Urkunde mehr für das gewählte Jahr gefunden."), std::string::npos);
+  EXPECT_FALSE(run(std::string(kReport) + "91Bxxxx"));
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "back in the menu\n" << screen();
+  EXPECT_TRUE(host->printer.bytes.empty());
+}
+
+TEST_F(GarvelReport, TheYearAndTheAnswerAreOfferedAgainInTheSameRun) {
+  // Report for 91 on the screen, then the year list: "91" is offered, Enter takes it.
+  EXPECT_FALSE(run(std::string(kReport) + "91Bxxxx" + "{Down}{Enter}J{Enter}xxx"));
+  EXPECT_EQ(row(22, 67, 13), "    900.50 DM") << screen();
+  // The report again: Enter takes the year and the answer given last.
+  EXPECT_FALSE(run(std::string(kReport) + "91Bxxxx" + std::string(kReport) + "{Enter}{Enter}"));
+  EXPECT_EQ(row(3, 70, 2), "91") << screen();
+}
+
+TEST_F(GarvelReport, EmptyYearIsAskedAgainAndEscLeavesWithoutOutput) {
+  EXPECT_FALSE(run(std::string(kReport) + "00"));
+  EXPECT_EQ(row(21, 69, 2), "00") << "asked again\n" << screen();
+  EXPECT_FALSE(run(std::string(kReport) + "{Esc}"));
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << screen();
+  EXPECT_TRUE(host->printer.bytes.empty());
+}
+
+TEST_F(GarvelReport, DisplayedGuaranteeIsPrintedWithDAndTheChoiceComesBack) {
+  EXPECT_FALSE(run("{Down}{Enter}N3{Enter}D"));
+  EXPECT_EQ(host->printer.bytes, expectedPrintout("3", "30.06.1991", "   300.50", "Dritter"));
+  EXPECT_NE(row(24).find("(A)lle"), std::string::npos) << screen();
+}
+
+}  // namespace
+}  // namespace finovar::testing
