@@ -8,3 +8,7 @@ finovar_delivered(mask neingabe.msk masks/neingabe.msk.txt)
 finovar_delivered(mask lastkto.cp2 masks/lastkto.cp2.txt)
 finovar_delivered(mask kuerz.msk masks/kuerz.msk.txt)
 finovar_delivered(mask scheck.msk masks/scheck.msk.txt)
+
+# The launcher's title pictures: text, one attribute letter a cell, legend.
+finovar_delivered(picture BANKBild. pictures/BANKBild.txt)
+finovar_delivered(picture Adrbild. pictures/Adrbild.txt)
