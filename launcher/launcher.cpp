@@ -29,6 +29,7 @@ void showMissingFiles(Host& host) {
   // The shell goes on below the message.
   video.locate(3, 1);
   video.showCursor(true);
+  host.present();
 }
 
 }  // namespace
