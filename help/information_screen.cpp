@@ -112,8 +112,6 @@ void drawInformationScreen(VideoMemory& video) {
 
 void runVolpera(Host& host) {
   drawInformationScreen(host.video);
-  // The cursor waits on the empty last row, where the shell goes on afterwards.
-  host.video.locate(25, 1);
   host.video.showCursor(false);
   readKey(host);
 }

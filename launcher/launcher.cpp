@@ -26,9 +26,6 @@ void showMissingFiles(Host& host) {
   video.setColour(0, 7);
   video.print(missingFilesText());
   video.setColour(7, 0);
-  // The shell goes on below the message.
-  video.locate(3, 1);
-  video.showCursor(true);
   host.present();
 }
 
@@ -65,7 +62,6 @@ LauncherEnd StartSuite(Host& host) {
   }
   if (cancelled) {
     curtain(host, bank);
-    video.locate(VideoMemory::kRows, 1);
     return LauncherEnd::Cancelled;
   }
   host.files.closeAll();
