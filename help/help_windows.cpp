@@ -59,6 +59,7 @@ std::string paragraphs(int width, std::initializer_list<std::string_view> parts)
 
 void showHelpWindows(Host& host, const WindowColours& colours, std::span<const HelpWindow> windows) {
   MessageWindow window;
+  const bool cursorShown = host.video.cursorVisible();
   host.video.showCursor(false);
   for (const HelpWindow& w : windows) {
     host.video.locate(w.row, 1);
@@ -66,6 +67,7 @@ void showHelpWindows(Host& host, const WindowColours& colours, std::span<const H
     readKey(host);
     MSGBOX(host, window, "", 0, colours);
   }
+  host.video.showCursor(cursorShown);
 }
 
 void runHelpProgram(Host& host, const std::vector<std::string>& args, std::span<const HelpWindow> windows) {

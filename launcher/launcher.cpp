@@ -65,7 +65,10 @@ LauncherEnd StartSuite(Host& host) {
     return LauncherEnd::Cancelled;
   }
   host.files.closeAll();
-  return host.startInPlace("tambro1") == 0 ? LauncherEnd::Started : LauncherEnd::StartFailed;
+  if (host.startInPlace("tambro1") == 0) return LauncherEnd::Started;
+  // The file is there but would not run: told like a missing one.
+  showMissingFiles(host);
+  return LauncherEnd::StartFailed;
 }
 
 }  // namespace finovar

@@ -22,7 +22,7 @@ enum class LauncherEnd {
   MissingFile,  // the message stands on rows 1 and 2
   Cancelled,    // a key during a wait: the first picture stands
   Started,      // the bank program runs in place of the launcher
-  StartFailed,  // it could not be started
+  StartFailed,  // it could not be started: the message stands
 };
 
 LauncherEnd StartSuite(Host& host);

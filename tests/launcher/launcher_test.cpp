@@ -33,7 +33,11 @@ class CheckedPrograms : public RecordingPrograms {
     asked.emplace_back(name);
     return RecordingPrograms::exists(name);
   }
+  int startInPlace(std::string_view name, const std::vector<std::string>& args) override {
+    return startError ? startError : RecordingPrograms::startInPlace(name, args);
+  }
   mutable std::vector<std::string> asked;
+  int startError = 0;  // the start in place fails with this errno
 };
 
 // A picture whose every cell differs from its neighbours.
@@ -149,6 +153,12 @@ TEST_F(Launcher, AMissingOrShortPictureShowsBlankAndTheStartGoesOn) {
   EXPECT_EQ(StartSuite(*host), LauncherEnd::Started);
   EXPECT_EQ(progs->started, std::vector<std::string>{"tambro1"});
   for (const Cell& c : screen().cells()) EXPECT_EQ(c, Cell{});
+}
+
+TEST_F(Launcher, ABankProgramThatWillNotRunIsToldLikeAMissingFile) {
+  progs->startError = ENOEXEC;
+  EXPECT_EQ(StartSuite(*host), LauncherEnd::StartFailed);
+  EXPECT_EQ(screen().text(1) + screen().text(2), missingFilesText());
 }
 
 TEST(ScreenPictureFile, OnlyAWholePictureIsShown) {
