@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kRows = VideoMemory::kRows, kCols = VideoMemory::kCols;
 
-void waitUnits(Host& host, int units) { host.pacer.sleep(kDelayUnit * units); }
+// A program asked to end goes to its end without the waits on its way.
+void waitUnits(Host& host, int units) {
+  if (!host.terminal.endRequested()) host.pacer.sleep(kDelayUnit * units);
+}
 
 // The column's cells of rows 1 to 25.
 void copyColumns(VideoMemory& video, const ScreenPicture& picture, int from, int to) {

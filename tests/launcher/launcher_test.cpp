@@ -148,6 +148,14 @@ TEST_F(Launcher, AKeyInEitherWaitShowsTheFirstPictureWithTheCurtainAndEnds) {
   }
 }
 
+TEST_F(Launcher, AskedToEndItStartsNothing) {
+  writePictures();
+  term->requestEnd();
+  EXPECT_EQ(StartSuite(*host), LauncherEnd::Cancelled);
+  EXPECT_TRUE(progs->started.empty());
+  EXPECT_TRUE(shows(screen(), bank));
+}
+
 TEST_F(Launcher, AMissingOrShortPictureShowsBlankAndTheStartGoesOn) {
   write("BANKBild.", pictureFile(bank).substr(0, 3000));
   EXPECT_EQ(StartSuite(*host), LauncherEnd::Started);
