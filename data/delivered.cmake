@@ -12,3 +12,7 @@ finovar_delivered(mask scheck.msk masks/scheck.msk.txt)
 # characters of each row are shown, from columns 18 and 8.
 finovar_delivered(mask bgmaske.CP2 masks/bgmaske.CP2.txt)
 finovar_delivered(mask burgsch.CP2 masks/burgsch.CP2.txt)
+
+# The launcher's title pictures: text, one attribute letter a cell, legend.
+finovar_delivered(picture BANKBild. pictures/BANKBild.txt)
+finovar_delivered(picture Adrbild. pictures/Adrbild.txt)

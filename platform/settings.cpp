@@ -94,10 +94,11 @@ double pauseScaleSetting() {
   return readPauseScale(v).value_or(1);
 }
 
-EditionSetting editionSetting() {
+EditionSetting editionSetting() { return editionSettingGiven().value_or(EditionSetting::Standard); }
+
+std::optional<EditionSetting> editionSettingGiven() {
   const char* v = setting("FINOVAR_EDITION");
-  if (!v) return EditionSetting::Standard;
-  return readEdition(v).value_or(EditionSetting::Standard);
+  return v ? readEdition(v) : std::nullopt;
 }
 
 }  // namespace finovar

@@ -31,6 +31,8 @@ void requireReadableSettings();
 std::optional<Date> dateSetting();         // FINOVAR_DATE
 double pauseScaleSetting();                // FINOVAR_PAUSE_SCALE, 1 when unset
 EditionSetting editionSetting();           // FINOVAR_EDITION, Standard when unset
+// FINOVAR_EDITION only when a bank program set it (nullopt: started on its own).
+std::optional<EditionSetting> editionSettingGiven();
 
 // The readers themselves, for a text that is there.
 std::optional<double> readPauseScale(const std::string& text);  // decimal, 0 to 100

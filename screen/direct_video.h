@@ -28,10 +28,10 @@ void paintBox(VideoMemory& video, int top, int left, int bottom, int right, int 
 // function-key texts do not apply (F1 gives -59).
 int readKey(Host& host);
 
-// The display adapter: 7 (colour) when the terminal shows colours, 6
+// The display adapter: 7 (colour) when the terminal shows colours, 1
 // (monochrome) otherwise, e.g. with the NO_COLOR setting.
 inline constexpr int kColourAdapter = 7;
-inline constexpr int kMonochromeAdapter = 6;
+inline constexpr int kMonochromeAdapter = 1;
 int adapterCode(const Host& host);
 
 // A terminal has no mouse pointer to hide around writes.

@@ -1,0 +1,74 @@
+#include "launcher/launcher.h"
+
+#include <cmath>
+
+#include "launcher/screen_picture.h"
+#include "launcher/transitions.h"
+#include "platform/cp437.h"
+
+namespace finovar {
+
+namespace {
+
+constexpr std::chrono::milliseconds kStandingTime{1000};
+
+// Waits one second (scaled like every pause) for a key; true when one came.
+bool keyWithinASecond(Host& host) {
+  const double ms = std::round(static_cast<double>(kStandingTime.count()) * host.pacer.scale());
+  return host.keyboard.poll(std::chrono::milliseconds(static_cast<long long>(ms))).has_value();
+}
+
+void showMissingFiles(Host& host) {
+  VideoMemory& video = host.video;
+  video.resetScrollWindow();
+  video.setColour(7, 0);
+  video.clear();
+  video.setColour(0, 7);
+  video.print(missingFilesText());
+  video.setColour(7, 0);
+  host.present();
+}
+
+}  // namespace
+
+std::string missingFilesText() {
+  return cp437(
+      "Es fehlen Programmdateien um das Programm zu starten. Bitte überprüfen !  "
+      "Falls Sie das Problem nicht lösen können, wenden Sie sich bitte an Ihren Lieferanten. ");
+}
+
+bool ProgramFileCheck(Host& host, const char* name) { return host.programs.exists(name); }
+
+LauncherEnd StartSuite(Host& host) {
+  for (const char* name : kProgramFiles) {
+    if (!ProgramFileCheck(host, name)) {
+      showMissingFiles(host);
+      return LauncherEnd::MissingFile;
+    }
+  }
+  VideoMemory& video = host.video;
+  video.resetScrollWindow();
+  video.setColour(7, 0);
+  video.clear();
+  video.showCursor(false);
+  const ScreenPicture bank = loadPicture(host, "BANKBild.");
+  const ScreenPicture addresses = loadPicture(host, "Adrbild.");
+
+  slideIn(host, bank);
+  bool cancelled = keyWithinASecond(host);
+  if (!cancelled) {
+    sweep(host, addresses);
+    cancelled = keyWithinASecond(host);
+  }
+  if (cancelled) {
+    curtain(host, bank);
+    return LauncherEnd::Cancelled;
+  }
+  host.files.closeAll();
+  if (host.startInPlace("tambro1") == 0) return LauncherEnd::Started;
+  // The file is there but would not run: told like a missing one.
+  showMissingFiles(host);
+  return LauncherEnd::StartFailed;
+}
+
+}  // namespace finovar
