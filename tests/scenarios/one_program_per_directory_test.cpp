@@ -39,7 +39,7 @@ class OnePerDirectory : public ::testing::Test {
 };
 
 TEST_F(OnePerDirectory, ASecondProgramIsRefusedWhileTheFirstRunsAndTouchesNoFile) {
-  for (const char* program : {"tambro1", "kestil1"}) {
+  for (const char* program : {"tambro1", "kestil1", "garvel"}) {
     const auto [status, said] = second(program);
     EXPECT_EQ(status, 1) << program;
     EXPECT_NE(said.find("arbeitet schon ein anderes Programm der Suite"), std::string::npos) << said;
