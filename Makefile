@@ -5,15 +5,19 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 REL_BUILD  ?= build-release
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs: a short round in the tests, a longer one in
+# the benchmarks.
+FUZZ_SECONDS ?= 5
 # Warnings as errors: ON in CI and for developers (make test WERROR=ON), off
 # for users and packagers, whose compilers may warn of things ours do not.
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR   ?= daten
 PACKAGES   := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-              libncurses-dev ncurses-term tmux
+              libncurses-dev ncurses-term tmux clang libclang-rt-14-dev
 
-.PHONY: all deps build build-sanitize build-release test run bench clean
+.PHONY: all deps build build-sanitize build-release build-fuzz fuzz test run bench clean
 
 all: build
 
@@ -47,7 +51,24 @@ build-release: deps
 	cmake -S . -B $(REL_BUILD) -DCMAKE_BUILD_TYPE=Release -DFINOVAR_BENCH=OFF -DFINOVAR_WERROR=$(WERROR)
 	cmake --build $(REL_BUILD) -j $(JOBS)
 
-test: build build-sanitize build-release
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFINOVAR_FUZZ=ON \
+	  -DFINOVAR_TESTS=OFF -DFINOVAR_BENCH=OFF -DFINOVAR_WERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on its corpus (kept in the build folder,
+# seeded from fuzz/seeds/); a crash, a sanitizer report or a leak fails.
+fuzz: build-fuzz
+	@total=0; for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  name=$$(basename $$f); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  if [ -d fuzz/seeds/$$name ]; then cp -n fuzz/seeds/$$name/* $$corpus/ 2>/dev/null || true; fi; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -max_len=4096 -print_final_stats=1 $$corpus \
+	    > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.log; echo "$$name: FAILED"; exit 1; }; \
+	  runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_BUILD)/$$name.log); \
+	  echo "$$name: $$runs inputs in $(FUZZ_SECONDS) s, no fault"; total=$$((total + runs)); \
+	done; echo "fuzz inputs run: $$total"
+
+test: build build-sanitize build-release fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(REL_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -62,6 +83,7 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/*; do if [ -f $$b ] && [ -x $$b ]; then $$b; fi; done
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(FUZZ_BUILD)

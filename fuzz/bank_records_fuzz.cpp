@@ -1,0 +1,48 @@
+// The bank program showing and listing record files of any content
+// (damaged, foreign, cut short): every screen that reads a record file is
+// walked with the file made of the fuzzer's bytes.
+#include <fstream>
+
+#include "bank/bank_program.h"
+#include "fuzz/fuzz_input.h"
+#include "platform/host.h"
+
+using namespace finovar;
+
+namespace {
+
+struct Walk {
+  const char* file;
+  Edition edition;
+  const char* keys;  // from the menu, through the screens that read the file
+};
+
+
+const Walk kWalks[] = {
+    {"benutzer.dat", Edition::Standard, "{Down}{Down}{Down}{Enter}1{Enter}n42{Enter}n0{Enter}{Esc}"},
+    {"Konto.dat", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Enter}l    {Esc} {Enter}eA{Enter}{Esc}"},
+    {"NUEBER.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a     {Esc} e1{Enter}e2{Enter}"},
+    {"UEBER.90", Edition::Extended, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a     {Esc} e1{Enter}e2{Enter}"},
+    {"NUEBER.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}d1{Enter}3{Enter}"},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("finovar-fuzz-bank-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  fuzz::Input in(data, size);
+  const Walk& walk = kWalks[in.byte() % (sizeof kWalks / sizeof kWalks[0])];
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+  std::ofstream(dir / walk.file, std::ios::binary) << in.rest();
+  TestHost t(dir, Date{1990, 6, 15}, FINOVAR_BIN_DIR);
+  t.terminal.type(walk.keys);
+  try {
+    runBankProgram(t.host(), walk.edition);
+  } catch (const KeyScriptEnded&) {
+  }
+  return 0;
+}

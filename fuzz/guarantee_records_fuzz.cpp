@@ -1,0 +1,40 @@
+// The guarantee register with GARVEL.DAT of any content: shown, listed (all
+// and by year) and reported by due year on the screen without a fault.
+#include <fstream>
+
+#include "fuzz/fuzz_input.h"
+#include "guarantee/garvel_program.h"
+#include "platform/host.h"
+
+using namespace finovar;
+
+namespace {
+
+const char* const kWalks[] = {
+    "{Down}{Enter}Axxxxxxxx{Esc}{Enter}",       // list all
+    "{Down}{Enter}J90{Enter}xxxxxxx{Esc}",      // list by due year
+    "{Down}{Enter}N1{Enter}N2{Enter}N0{Enter}",  // look up by number
+    "{Down}{Down}{Enter}90Bxxxxxxxxx",           // the report by due year on the screen
+    "{Down}{Down}{Enter}91Dxxxxxxxxx",           // the same printed
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("finovar-fuzz-garvel-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  fuzz::Input in(data, size);
+  const char* keys = kWalks[in.byte() % (sizeof kWalks / sizeof kWalks[0])];
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+  std::ofstream(dir / "GARVEL.DAT", std::ios::binary) << in.rest();
+  TestHost t(dir, Date{1990, 6, 15}, FINOVAR_BIN_DIR);
+  t.terminal.type(keys);
+  try {
+    runGarvel(t.host());
+  } catch (const KeyScriptEnded&) {
+  }
+  return 0;
+}

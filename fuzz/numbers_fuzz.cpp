@@ -1,0 +1,38 @@
+// Number reading and writing under any text and any value: readings are
+// numbers, written forms are as wide as they say.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "fuzz/fuzz_input.h"
+#include "platform/clock.h"
+#include "platform/number_text.h"
+#include "platform/settings.h"
+#include "printing/amount_text.h"
+
+using namespace finovar;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Input in(data, size);
+  const std::string text = in.text(64);
+  textValue(text);
+  textValueSingle(text);
+  parseDisplayDate(text);
+  parseIsoDate(text);
+  readPauseScale(text);
+  float single = 0;
+  double dbl = 0;
+  if (size >= sizeof single) std::memcpy(&single, data, sizeof single);
+  if (size >= sizeof dbl) std::memcpy(&dbl, data, sizeof dbl);
+  numberText(single);
+  numberText(dbl);
+  const int places = in.number(1, 9);
+  const int room = in.number(0, 60);
+  for (const std::string& s : {amountWithin(single, places, room), amountWithin(dbl, places, room)}) {
+    const int width = places + 3;
+    if (static_cast<int>(s.size()) < width || static_cast<int>(s.size()) > width + room) std::abort();
+  }
+  amountText(single, places);
+  amountDM(dbl, places);
+  return 0;
+}
