@@ -63,7 +63,13 @@ PrinterStatus MemoryPrinter::write(std::string_view data) {
   } else if (failCount_ > 0) {
     fault = failFault_;
     --failCount_;
+  } else if (randomEvery_ > 0) {
+    randomState_ = randomState_ * 1103515245u + 12345u;
+    const unsigned r = (randomState_ >> 16) & 0x7fff;
+    if (r % static_cast<unsigned>(randomEvery_) == 0)
+      fault = (r / static_cast<unsigned>(randomEvery_)) % 2 ? PrinterFault::DeviceFault : PrinterFault::OutOfPaper;
   }
+  if (fault != PrinterFault::None) ++faults;
   if (fault != PrinterFault::None) return {fault, fault == PrinterFault::Other ? "Testfehler" : ""};
   bytes.append(data);
   return {};

@@ -69,6 +69,10 @@ class MemoryPrinter : public PrinterPort {
   void failNext(PrinterFault fault, int count = 1) { failFault_ = fault, failCount_ = count; }
   // Write number `n` (counted from 1 over the whole run) fails once.
   void failWrite(int n, PrinterFault fault) { failAt_ = n, failAtFault_ = fault; }
+  // From now on a write goes off line or runs out of paper at random, about
+  // one write in `every` (a seeded, repeatable sequence); 0 stops it.
+  void failAtRandom(int every, unsigned seed = 1) { randomEvery_ = every, randomState_ = seed; }
+  int faults = 0;  // writes that failed
   std::string bytes;
   int writes = 0;
   // Each write waits this long (in steps told to the wait observer) first.
@@ -79,6 +83,8 @@ class MemoryPrinter : public PrinterPort {
   int failCount_ = 0;
   int failAt_ = 0;
   PrinterFault failAtFault_ = PrinterFault::None;
+  int randomEvery_ = 0;
+  unsigned randomState_ = 1;
 };
 
 }  // namespace finovar

@@ -293,6 +293,18 @@ TEST_F(TransferPrinting, RangeOfOnePrintsOneFormThenEmphasisOff) {
   EXPECT_EQ(lineEnds(host->printer.bytes), 24);
 }
 
+TEST_F(TransferPrinting, APrinterGoingOffAtRandomPrintsEveryFormWholeAndInOrder) {
+  auto file = storeTransfers(60);
+  host->printer.failAtRandom(3, 1990);
+  host->terminal.keepHistory(false);
+  EXPECT_TRUE(printTransferRange(*program, *file, 1, 60));
+  std::string expected;
+  for (int i = 1; i <= 60; ++i) expected += formOf(i);
+  EXPECT_EQ(host->printer.bytes, expected + kEsc + "F") << "each form once, whole, in order";
+  EXPECT_GT(host->printer.faults, 10);
+  EXPECT_EQ(host->printer.writes, 61 + host->printer.faults) << "only the failed forms were sent again";
+}
+
 TEST_F(TransferPrinting, AFaultInTheThirdFormReprintsOnlyThatFormAndGoesOn) {
   auto file = storeTransfers(5);
   host->printer.failWrite(3, PrinterFault::OutOfPaper);
