@@ -15,9 +15,9 @@ WERROR     ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 DATA_DIR   ?= daten
 PACKAGES   := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-              libncurses-dev ncurses-term tmux clang libclang-rt-14-dev
+              libncurses-dev ncurses-term tmux clang libclang-rt-14-dev dpkg-dev file
 
-.PHONY: all deps build build-sanitize build-release build-fuzz fuzz test run bench clean
+.PHONY: all deps build build-sanitize build-release build-fuzz fuzz test run bench package install clean
 
 all: build
 
@@ -84,6 +84,16 @@ run: build
 bench: build
 	@for b in $(BUILD)/bench/*; do if [ -f $$b ] && [ -x $$b ]; then $$b; fi; done
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+# A Debian package of the suite (Release build), in $(REL_BUILD)/.
+package: build-release
+	cd $(REL_BUILD) && cpack -G DEB
+	@dpkg-deb --info $(REL_BUILD)/finovar_*.deb | sed -n 's/^ \(Package\|Version\|Depends\):/  \1:/p'
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build-release
+	cmake --install $(REL_BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(FUZZ_BUILD)

@@ -1,7 +1,9 @@
 // tambro: the launcher of the suite.
 #include "launcher/launcher.h"
+#include "platform/standard_options.h"
 
-int main() {
+int main(int argc, char** argv) {
+  finovar::answerStandardOptions(argc, argv, {"tambro", "", "Der Einstieg in FINOVAR: prüft die Programmdateien, zeigt die Titelbilder und\nstartet das Bankprogramm tambro1. Eine Taste während eines Bildes bricht ab.\n"});
   finovar::RealHost real;
   return finovar::StartSuite(real.host()) == finovar::LauncherEnd::StartFailed ? 1 : 0;
 }

@@ -144,7 +144,8 @@ class RecordStore {
   // with the reason in status.
   std::shared_ptr<RecordFile> open(std::string_view name, int recordLength, IoStatus* status = nullptr);
   // Opens a delivered read-only file (a mask, a picture): the data directory
-  // first, then `programDir`; nullptr and nothing created when in neither.
+  // first, then `programDir`, then share/finovar beside it (an installed
+  // suite); nullptr and nothing created when in none.
   std::shared_ptr<RecordFile> openDelivered(std::string_view name, int recordLength,
                                             const std::filesystem::path& programDir);
   // The path of an existing file whose name matches without regard to case,

@@ -77,7 +77,10 @@ std::shared_ptr<RecordFile> RecordStore::openDelivered(std::string_view name, in
                                                        const std::filesystem::path& programDir) {
   if (!isPlainName(name) || recordLength <= 0) return nullptr;
   closeUnused(open_);
-  const std::filesystem::path* dirs[] = {&dir_, &programDir};
+  // An installed suite keeps them in share/finovar beside bin/.
+  const std::filesystem::path shared =
+      programDir.empty() ? std::filesystem::path() : programDir.parent_path() / "share" / "finovar";
+  const std::filesystem::path* dirs[] = {&dir_, &programDir, &shared};
   for (const std::filesystem::path* dir : dirs) {
     if (dir->empty() && dir != &dir_) continue;
     std::filesystem::path path = resolve(*dir, name);
