@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "bank/accounts.h"
+#include "bank/transfer_record.h"
+#include "guarantee/guarantee_record.h"
+#include "platform/cp437.h"
+#include "tools/export/record_kinds.h"
+
+namespace finovar {
+namespace {
+
+struct Exported {
+  std::string out, err;
+};
+
+Exported exportFile(const char* fileName, const std::string& bytes) {
+  const RecordKind* kind = kindOfFile(fileName);
+  EXPECT_NE(kind, nullptr) << fileName;
+  std::ostringstream out, err;
+  if (kind) kind->write(bytes, out, err);
+  return {out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& csv) {
+  std::vector<std::string> all;
+  for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2)
+    all.push_back(csv.substr(at, end - at));
+  return all;
+}
+
+TEST(Export, EachKindOfFileIsFoundByItsName) {
+  const struct {
+    const char* file;
+    const char* kind;
+  } cases[] = {{"benutzer.dat", "benutzer"},       {"daten/KONTO.DAT", "empfaenger"},
+               {"NUEBER.90", "ueberweisungen"},    {"ueber.91", "ueberweisungen-erweitert"},
+               {"GARVEL.DAT", "buergschaften"},    {"UEBER.9", nullptr},
+               {"notizen.txt", nullptr}};
+  for (const auto& c : cases) {
+    const RecordKind* k = kindOfFile(c.file);
+    if (!c.kind) {
+      EXPECT_EQ(k, nullptr) << c.file;
+    } else {
+      ASSERT_NE(k, nullptr) << c.file;
+      EXPECT_STREQ(k->name, c.kind);
+    }
+  }
+}
+
+TEST(Export, RecordsBecomeRowsInUtf8WithTheirPaddingOffAndQuotedWhereNeeded) {
+  const UserAccount a{"Meyer, Hans", "Hauptstr. 1", "5300", cp437("Köln"), "Sparkasse", "Bonn", "12", "42",
+                      "37050198", "J"};
+  const Exported e = exportFile("benutzer.dat", userAccountLayout().encode(a) + userAccountLayout().encode({}));
+  const auto rows = lines(e.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "Name,Street,PostCode,City,BankName,BankPlace,ExtraNumber,AccountNo,BankCode,PrintOwnAccount");
+  EXPECT_EQ(rows[1], "\"Meyer, Hans\",Hauptstr. 1,5300,Köln,Sparkasse,Bonn,12,42,37050198,J");
+  EXPECT_EQ(rows[2], ",,,,,,,,,");
+  EXPECT_EQ(e.err, "");
+}
+
+TEST(Export, AmountsHaveTwoDecimalsAndADamagedRecordIsToldAndLeftOut) {
+  const auto& layout = transferLayout(Edition::Standard);
+  TransferRecord good, bad;
+  good.payeeName = "Huber";
+  good.transferDate = "01.02.1990";
+  good.amount = 12.5f;
+  bad.payeeName = "Kaputt";
+  bad.amount = std::numeric_limits<float>::quiet_NaN();
+  const std::string bytes = layout.encode(good) + layout.encode(bad) + layout.encode(good) + "Rest";
+  const Exported e = exportFile("NUEBER.90", bytes);
+  const auto rows = lines(e.out);
+  ASSERT_EQ(rows.size(), 3u) << e.out;
+  EXPECT_NE(rows[1].find(",Huber,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find(",12.50,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find(",01.02.1990"), std::string::npos) << rows[1];
+  EXPECT_EQ(e.err,
+            "Satz 2: Amount ist keine Zahl, ausgelassen\n"
+            "Satz 4: unvollständig (4 von 412 Bytes), ausgelassen\n");
+}
+
+TEST(Export, GuaranteesKeepTheirDoubleAmountsToTheCent) {
+  GuaranteeRecord g;
+  g.certificateNo = "4711";
+  g.securityAmount = 24690.5;
+  const Exported e = exportFile("GARVEL.DAT", guaranteeLayout().encode(g));
+  ASSERT_EQ(lines(e.out).size(), 2u);
+  EXPECT_NE(lines(e.out)[1].find("24690.50"), std::string::npos) << e.out;
+}
+
+}  // namespace
+}  // namespace finovar
