@@ -42,7 +42,7 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
     const std::string amount = amountWithin(line.amount, 6, 2);
     v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount + " DM",
               v.attribute());
-    if (scrollAndWait(host) == ListStep::Aborted) break;
+    if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
     if (l.secondKeyWait) readKey(host);
     if (std::isfinite(line.amount)) {
       total += line.amount;

@@ -31,6 +31,7 @@ struct PaymentListing {
   // the keyboard first.
   bool secondKeyWait = false;
   bool closingDropsKeys = true;
+  bool escAborts = true;  // false: ESC after a line is a key like any other
   // Record n into `line`; false when it cannot be read (the list ends, the
   // user has been told).
   std::function<bool(long long n, ListLine& line)> lineOf;
