@@ -97,18 +97,22 @@ TEST_F(Debits, TheEntryScreen) {
 TEST_F(Debits, TheYearCheckOfTheDebitDate) {
   struct Case {
     const char* date;
-    bool refused;
+    const char* refusal;  // the message the date is asked again with; nullptr: taken
   };
-  const Case cases[] = {{"31.12.1989", true}, {"{Enter}", true}, {"01.01.1991", false}, {"15.06.1990", false}};
+  const Case cases[] = {
+      {"31.12.1989", "Die Jahreswahl war kleiner als das eingestellte Systemjahr. "},
+      {"{Enter}", "Bitte ein Datum TT.MM.JJJJ eingeben"},  // an empty date is no day
+      {"01.01.1991", nullptr},
+      {"15.06.1990", nullptr},
+  };
   for (Edition e : kEditions)
     for (const Case& c : cases) {
       SetUp();
-      host->terminal.keepHistory(true);
       EXPECT_FALSE(run(kToPayer + "Huber{Enter}n" + c.date, e));
-      EXPECT_EQ(toned(800), c.refused) << c.date;
-      EXPECT_EQ(shown(24, "Die Jahreswahl war kleiner als das eingestellte Systemjahr. "), c.refused) << c.date;
-      if (c.refused) {
-        EXPECT_TRUE(onRow(24, "F10 = Kalender")) << "the date is asked again\n" << screen();
+      EXPECT_EQ(toned(800), c.refusal != nullptr) << c.date;
+      if (c.refusal) {
+        EXPECT_TRUE(onRow(24, c.refusal)) << "the date is asked again\n" << screen();
+        EXPECT_EQ(host->terminal.screen().cursorRow(), 12) << c.date;
       } else {
         EXPECT_TRUE(onRow(24, e == Edition::Extended ? "▐ 4 ▐ Textzeilen" : "▐ 2 ▐ Textzeilen")) << screen();
       }
@@ -116,9 +120,11 @@ TEST_F(Debits, TheYearCheckOfTheDebitDate) {
   // Asked again with what was typed: F1 takes it over and is refused again,
   // where the date offered before (20.06.1990) would have been taken.
   SetUp();
-  host->terminal.keepHistory(true);
   EXPECT_FALSE(run(kToPayer + "Huber{Enter}n20.06.1990{F2}" + "31.12.1989" + "{F1}"));
-  EXPECT_TRUE(onRow(24, "F10 = Kalender")) << screen();
+  EXPECT_TRUE(onRow(24, "Die Jahreswahl war kleiner")) << screen();
+  SetUp();
+  EXPECT_FALSE(run(kToPayer + "Huber{Enter}n20.06.1990{F2}" + "{F1}"));
+  EXPECT_TRUE(onRow(24, "Textzeilen")) << screen();
 }
 
 TEST_F(Debits, F10InTheFirstTextLineShowsTheCalendarThenGoesOn) {
