@@ -24,7 +24,7 @@ struct DebitState {
   UserAccount creditor;
   PayeeAccount payer;
   DebitEntry entry;     // kept over "(N)eu"
-  long long debitNo = 0;
+  long long debitNo = 0;  // the number the file would give it; the number it got once stored
 };
 
 // True (and the user told, after a pause) when the file holds no record.
@@ -97,9 +97,15 @@ Step choose(BankProgram& p, DebitState& s) {
   StoreChoice choice;
   choice.beforeStoring = " ▌ (S)peichern ▌ (N)eu  ▐ Esc= Ende ▌";
   choice.afterStoring = "* ▌ (N)eu  ▌ (D)rucken ▐ Esc= Ende ▌";
+  bool stored = false;
   choice.store = [&] {
-    const DebitRecord record = makeDebitRecord(s.creditor, s.payer, s.entry);
-    return storeRecord(p, *s.debits, s.debitNo, debitLayout().encode(record));
+    const std::string bytes = debitLayout().encode(makeDebitRecord(s.creditor, s.payer, s.entry));
+    // The first S appends (the number taken at this moment); another S
+    // stores the same debit again in its place.
+    if (stored) return storeRecord(p, *s.debits, s.debitNo, bytes);
+    s.debitNo = appendRecord(p, *s.debits, bytes);
+    stored = s.debitNo != 0;
+    return stored;
   };
   choice.print = [&] {
     // The debit on the screen, stored or not.
