@@ -85,10 +85,18 @@ void listDebits(BankProgram& p, RecordFile& file, const std::string* key) {
     l.secondKeyWait = true;
   }
   l.closing = "*Keine weiteren Daten für den Zahlungspfl. gefunden.▐Taste Drücken▐ ";
+  // The payer's name is compared in the record as read; only the debits
+  // listed are decoded.
+  static const std::size_t nameAt = static_cast<std::size_t>(debitLayout().offsetOf("PayerName"));
   l.lineOf = [&](long long n, ListLine& line) {
-    DebitRecord r;
-    if (!readDebit(p, file, n, r)) return false;
-    line.listed = !key || r.payerName.compare(0, kListKeyLength, *key) == 0;
+    const std::string_view bytes = file.view(n);
+    if (bytes.empty()) {
+      tellReadError(p, file.lastStatus());
+      return false;
+    }
+    line.listed = !key || bytes.substr(nameAt, kListKeyLength) == *key;
+    if (!line.listed) return true;
+    const DebitRecord r = debitLayout().decode(bytes);
     line.text = r.payerName + r.payerCity.substr(0, 18) + "  " + r.debitDate;
     line.amount = r.amount;
     return true;
