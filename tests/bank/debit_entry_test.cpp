@@ -216,3 +216,38 @@ TEST_F(Debits, BackFromTheDateAsksThePayerAgainAndFromThePayerTheAccount) {
 
 }  // namespace
 }  // namespace finovar::testing
+
+namespace finovar::testing {
+namespace {
+
+// The system's file calls, with a hook run before each lock of a file (the
+// moment a new record is appended).
+class LockHookIo : public RefusingIo {
+ public:
+  int lock(int fd) override {
+    if (beforeLock) beforeLock();
+    return RefusingIo::lock(fd);
+  }
+  std::function<void()> beforeLock;
+};
+
+TEST_F(Debits, ADebitStoredMeanwhileByAnotherProgramStaysAndOursFollowsIt) {
+  LockHookIo io;
+  bool appended = false;
+  io.beforeLock = [&] {
+    if (appended) return;
+    appended = true;
+    DebitRecord other;
+    other.payerName = "Anderes Programm";
+    append("NLAST.90", debitLayout().encode(other));
+  };
+  host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
+  EXPECT_FALSE(run(kToPayer + "Huber{Enter}n" + fields(Edition::Standard, "20.06.1990", "5") + "ss"));
+  ASSERT_EQ(debitFile(Edition::Standard).size(), 980u) << "the other debit and ours, once\n" << screen();
+  EXPECT_EQ(debit(Edition::Standard, 1).payerName.substr(0, 16), "Anderes Programm");
+  EXPECT_EQ(debit(Edition::Standard, 2).payerName.substr(0, 6), "Huber ");
+  host.reset();
+}
+
+}  // namespace
+}  // namespace finovar::testing
