@@ -70,31 +70,47 @@ void perItem(benchmark::State& state, double items) {
       benchmark::Counter(items * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// At the small size the list is run again and again in one run (after the
+// closing key the function starts anew), so that both sizes list about as
+// many lines and a run is long enough to time.
+long long repeatsFor(long long count) { return std::max(1LL, 100000 / count); }
+
 void ListAllDebits(benchmark::State& state) {
   const long long count = state.range(0);
+  const long long repeats = repeatsFor(count);
   const auto file = debitFile(count);
   const auto one = debitFile(1);
-  // Item 11, "A" for all, two keys per line, the closing key; then ESC ends.
-  const auto keys = [](HeadlessTerminal& t, long long lines) {
-    t.type(std::string(kShow) + "a");
-    for (long long n = 0; n < 2 * lines; ++n) t.press(Key::character(' '));
-    t.type("x{Esc}{Esc}{Enter}");
+  // Item 11, then each time "A" for all, two keys per line and the closing
+  // key; ESC ends.
+  const auto keys = [&](HeadlessTerminal& t, long long lines) {
+    t.type(kShow);
+    for (long long r = 0; r < repeats; ++r) {
+      t.type("a");
+      for (long long n = 0; n < 2 * lines; ++n) t.press(Key::character(' '));
+      t.type("x");
+    }
+    t.type("{Esc}{Esc}{Enter}");
   };
   for (auto _ : state) timeBeyondFrame(state, file->dir(), one->dir(), keys, count, 1);
-  perItem(state, static_cast<double>(count - 1));
+  perItem(state, static_cast<double>((count - 1) * repeats));
 }
 
 void ListOnePayer(benchmark::State& state) {
   const long long count = state.range(0);
+  const long long repeats = repeatsFor(count);
   const auto file = debitFile(count);
   const auto one = debitFile(1);  // Zahler0001: not in the list
-  const auto keys = [](HeadlessTerminal& t, long long lines) {
-    t.type(std::string(kShow) + "nZahler0007{Enter}");
-    for (long long n = 0; n < lines; ++n) t.press(Key::character(' '));
-    t.type("x{Esc}{Esc}{Enter}");
+  const auto keys = [&](HeadlessTerminal& t, long long lines) {
+    t.type(kShow);
+    for (long long r = 0; r < repeats; ++r) {
+      t.type("nZahler0007{Enter}");
+      for (long long n = 0; n < lines; ++n) t.press(Key::character(' '));
+      t.type("x");
+    }
+    t.type("{Esc}{Esc}{Enter}");
   };
   for (auto _ : state) timeBeyondFrame(state, file->dir(), one->dir(), keys, count / kPayers, 0);
-  perItem(state, static_cast<double>(count / kPayers));
+  perItem(state, static_cast<double>(count / kPayers * repeats));
 }
 
 // 2,000 debits shown one after the other, their numbers spread over the
