@@ -41,6 +41,7 @@ bool askDateAgain(BankProgram& p, const DateField& field, ExitCode code) {
   }
   if (beforeWorkingYear(p.eb.content, p.dataYear)) {
     beep(p.host);
+    if (field.yearMessage) p.eb.message = cp437(field.yearMessage);
     return true;
   }
   return false;

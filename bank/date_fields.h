@@ -10,6 +10,7 @@ namespace finovar {
 struct DateField {
   bool checkYear = false;
   int calendarRow = 7, calendarColumn = 35;  // the calendar window's top left corner
+  const char* yearMessage = nullptr;  // UTF-8: told when the year is refused (none: the beep alone)
 };
 
 // The calendar over the screen until a key, then put away.

@@ -14,6 +14,8 @@ Next createPayeeAccount(BankProgram& p);  // item 5
 Next showPayeeAccount(BankProgram& p);  // item 6
 Next enterTransfers(BankProgram& p);  // item 8
 Next showTransfers(BankProgram& p);  // item 9
+Next enterDebits(BankProgram& p);  // item 10
+Next showDebits(BankProgram& p);  // item 11
 Next changeSystemYear(BankProgram& p);  // item 16
 // A function that is not there yet: straight back to the menu.
 Next notYetAvailable(BankProgram& p);

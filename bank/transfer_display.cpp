@@ -7,15 +7,14 @@
 
 #include "bank/bank_masks.h"
 #include "bank/functions.h"
-#include "engine/record_io.h"
+#include "bank/payment_display.h"
 #include "bank/transfer_fields.h"
 #include "bank/transfer_forms.h"
 #include "bank/transfer_screen.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "printing/amount_text.h"
-#include "screen/direct_video.h"
-#include "screen/list_loop.h"
 
 namespace finovar {
 namespace {
@@ -70,47 +69,21 @@ void showTransfer(BankProgram& p, const TransferRecord& r) {
   showSenderArea(v, r.senderAccountNo, r.senderBankName.substr(0, 17), r.senderBankPlace.substr(0, 13));
 }
 
-struct Listing {
-  const char* totalLine;
-  const char* closing;
-  std::string key;  // empty: every transfer
-};
-
-void listTransfers(BankProgram& p, RecordFile& file, const Listing& l) {
-  Host& host = p.host;
-  VideoMemory& v = host.video;
-  float total = 0;
-  v.clear();
-  v.writeAt(1, 1, cp437(" Nummer ▐ Name / Vorname          ▐ Wohnort         ▐ Überweis.Datum▐ Summe     "),
-            makeAttr(0, 7));
-  v.writeAt(2, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
-  v.writeAt(22, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
-  v.setColour(15, 0);
-  const long long count = file.count();
-  for (long long n = 1; n <= count; ++n) {
-    v.setScrollWindow(3, 20);
+void listTransfers(BankProgram& p, RecordFile& file, const char* totalLine, const char* closing,
+                   const std::string& key) {
+  PaymentListing l;
+  l.heading = " Nummer ▐ Name / Vorname          ▐ Wohnort         ▐ Überweis.Datum▐ Summe     ";
+  l.totalLine = totalLine;
+  l.closing = closing;
+  l.lineOf = [&](long long n, ListLine& line) {
     TransferRecord r;
-    if (!readTransfer(p, file, n, r)) break;
-    if (!l.key.empty() && r.payeeName.compare(0, kListKeyLength, l.key) != 0) continue;
-    v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))), v.attribute());
-    const std::string amount = amountWithin(r.amount, 6, 2);  // one blank stays after the date
-    v.writeAt(18, 10,
-              r.payeeName + r.payeeCity.substr(0, 18) + "  " + r.transferDate +
-                  std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount + " DM",
-              v.attribute());
-    if (scrollAndWait(host) == ListStep::Aborted) break;
-    total += r.amount;
-  }
-  v.resetScrollWindow();
-  v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
-  const std::string totalLine = cp437(l.totalLine);
-  v.writeAt(21, 2, totalLine, v.attribute());
-  const std::string sum = amountWithin(total, 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
-  v.writeAt(21, 69 - amountShift(sum, 6), sum + " DM", v.attribute());
-  p.setMessageRow(24);
-  p.say(cp437(l.closing));
-  readKey(host);
-  host.files.closeAll();
+    if (!readTransfer(p, file, n, r)) return false;
+    line.listed = key.empty() || r.payeeName.compare(0, kListKeyLength, key) == 0;
+    line.text = r.payeeName + r.payeeCity.substr(0, 18) + "  " + r.transferDate;
+    line.amount = r.amount;
+    return true;
+  };
+  listPayments(p, file.count(), l);
 }
 
 // The change of the shown transfer; each field taken is written back into
@@ -137,34 +110,11 @@ bool changeTransfer(BankProgram& p, RecordFile& file, long long n) {
   return true;
 }
 
-// The range dialogue; true when forms were printed (or tried), false when
-// the user left it with ESC.
 void printRange(BankProgram& p, RecordFile& file) {
-  VideoMemory& v = p.host.video;
-  const long long count = file.count();
-  p.eb.cell(BlockCell::CursorShown) = 1;
-  v.writeAt(2, 20, cp437(" Drucke Überweisung-Nr.  von: ... bis: ... "), v.attribute());
-  for (;;) {
-    const ExitCode code = p.field("215002030007", cp437(numberText(static_cast<double>(p.rangeFirst))));
-    if (code == ExitCode::Escape) return;
-    const long long first = std::llround(textValue(p.eb.content));
-    if (code == ExitCode::Back || first < 1 || first > count) continue;
-    p.rangeFirst = first;
-    for (;;) {
-      const ExitCode lastCode = p.field("215902030007", cp437(numberText(static_cast<double>(p.rangeLast))));
-      if (lastCode == ExitCode::Escape) return;
-      if (lastCode == ExitCode::Back) break;
-      const long long last = std::llround(textValue(p.eb.content));
-      if (last < 1 || last > count) continue;
-      p.rangeLast = last;
-      if (last < first) {
-        p.host.speaker.tone(100, 10);
-        continue;
-      }
-      printTransferRange(p, file, first, last);
-      return;
-    }
-  }
+  static const RangeQuestion question = {" Drucke Überweisung-Nr.  von: ... bis: ... ", "215002030007",
+                                         "215902030007"};
+  if (askRange(p, question, file.count(), p.rangeFirst, p.rangeLast))
+    printTransferRange(p, file, p.rangeFirst, p.rangeLast);
 }
 
 }  // namespace
@@ -199,19 +149,16 @@ Next showTransfers(BankProgram& p) {
         switch (k.ch) {
           case 'E':
           case 'e': {
-            p.eb.message = cp437("Welche Lfd. Überweisungsnummer wollen Sie einlesen ▐  Esc=Ende ▐       ");
-            p.eb.minValue = 1;
-            p.eb.maxValue = static_cast<double>(count);
-            const ExitCode code = p.field("147723030107", cp437(numberText(static_cast<double>(current))));
+            const ExitCode code =
+                askRunningNumber(p, "Welche Lfd. Überweisungsnummer wollen Sie einlesen ▐  Esc=Ende ▐       ",
+                                 count, current);
             if (code == ExitCode::Escape) return Next::ReturnToMenu;
             if (code == ExitCode::Back) {
               again = true;
               break;
             }
-            current = std::llround(p.eb.valueSingle);
             TransferRecord r;
             if (!readTransfer(p, *file, current, r)) break;
-            v.writeAt(23, 77, std::string(3, static_cast<char>(177)), v.attribute());
             showTransfer(p, r);
             shown = Shown::Yes;
             break;
@@ -227,17 +174,15 @@ Next showTransfers(BankProgram& p) {
             p.transferListName = p.eb.content;
             std::string key = p.transferListName.substr(0, kListKeyLength);
             key.resize(kListKeyLength, ' ');
-            listTransfers(p, *file,
-                          {"Gesamtsumme der Überweisungen für den Empfänger:",
-                           "*Habe keine weiteren Daten für den Empfänger gefunden.▐Taste Drücken▐  ", key});
+            listTransfers(p, *file, "Gesamtsumme der Überweisungen für den Empfänger:",
+                          "*Habe keine weiteren Daten für den Empfänger gefunden.▐Taste Drücken▐  ", key);
             restart = true;
             break;
           }
           case 'A':
           case 'a':
-            listTransfers(p, *file,
-                          {"Gesamtsumme der Überweisungen für die Empfänger:",
-                           "*Habe keine weiteren Daten für die Empfänger gefunden▐Taste Drücken▐ ", ""});
+            listTransfers(p, *file, "Gesamtsumme der Überweisungen für die Empfänger:",
+                          "*Habe keine weiteren Daten für die Empfänger gefunden▐Taste Drücken▐ ", "");
             restart = true;
             break;
           case 'D':

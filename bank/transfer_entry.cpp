@@ -2,21 +2,19 @@
 // transfer fields, then store, print or start anew.
 #include <string>
 
+#include "bank/account_choice.h"
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
 #include "bank/functions.h"
-#include "engine/record_io.h"
+#include "bank/store_choice.h"
 #include "bank/transfer_fields.h"
 #include "bank/transfer_forms.h"
 #include "bank/transfer_screen.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "screen/beep.h"
 
 namespace finovar {
 namespace {
-
-constexpr std::size_t kPayeeKeyLength = 6;
 
 enum class Step { OwnAccount, Payee, Fields, Choice, Menu };
 
@@ -24,7 +22,6 @@ struct EntryState {
   std::shared_ptr<RecordFile> users, payees, transfers;
   UserAccount sender;
   PayeeAccount payee;
-  long long payeeNo = 0;
   long long transferNo = 0;
   bool stored = false;
 };
@@ -35,23 +32,18 @@ Step askOwnAccount(BankProgram& p, EntryState& s) {
   p.host.files.closeAll();
   s.users = openDataFile(p, kUserAccountFile, userAccountLayout().length());
   if (!s.users) return Step::Menu;
-  for (;;) {
-    p.setMessageRow(24);
-    p.eb.message = cp437(" Von welchen Ihrer Konten soll Überwiesen werden ? Nummer eingeben .");
-    const ExitCode code = p.field("242220110007", " 0");
-    if (code == ExitCode::Escape) return Step::Menu;
-    if (code == ExitCode::Back) return Step::OwnAccount;
-    const Found<UserAccount> found = findUserAccount(*s.users, textValue(p.eb.content));
-    if (tellReadError(p, found.status)) continue;
-    if (!found.number) {
-      p.say("* Tut mir Leid, diese Kontonummer ist mir leider nicht bekannt.");
-      p.host.pause(3000);
-      continue;
-    }
-    s.sender = found.record;
-    showSenderArea(p.host.video, s.sender.accountNo, s.sender.bankName.substr(0, 17), s.sender.city.substr(0, 13));
-    return Step::Payee;
+  static const OwnAccountQuestion question = {
+      " Von welchen Ihrer Konten soll Überwiesen werden ? Nummer eingeben .", "242220110007"};
+  switch (finovar::askOwnAccount(p, *s.users, question, s.sender)) {
+    case OwnAccountEnd::Escape:
+      return Step::Menu;
+    case OwnAccountEnd::Back:
+      return Step::OwnAccount;
+    case OwnAccountEnd::Taken:
+      break;
   }
+  showSenderArea(p.host.video, s.sender.accountNo, s.sender.bankName.substr(0, 17), s.sender.city.substr(0, 13));
+  return Step::Payee;
 }
 
 void showPayee(BankProgram& p, const PayeeAccount& a) {
@@ -63,46 +55,19 @@ Step askPayee(BankProgram& p, EntryState& s) {
   s.payees = openDataFile(p, kPayeeAccountFile, payeeAccountLayout().length());
   if (!s.payees) return Step::Menu;
   s.transfers.reset();
-  for (;;) {
-    p.eb.message = cp437("           Empfänger dieser Überweisung ? ▌ Name eingeben.   ");
-    const ExitCode code = p.field("211107260007", " ");
-    if (code == ExitCode::Escape) return Step::Menu;
-    if (code == ExitCode::Back) return Step::OwnAccount;
-    const Found<PayeeAccount> found = findPayee(*s.payees, p.eb.content, kPayeeKeyLength);
-    if (tellReadError(p, found.status)) continue;
-    if (!found.number) {
-      p.say(cp437("* Tut mir Leid, diesen Empfänger kenne ich leider nicht. "));
-      p.host.pause(3000);
-      continue;
-    }
-    s.payeeNo = found.number;
-    s.payee = found.record;
-    // Browse the register by record number until a payee is taken.
-    showPayee(p, s.payee);
-    p.say(cp437("        ▌ (V)or  ▌ (Z)urück  ▌ (N)ehmen  ▌ Esc= Ende  ▌           "));
-    for (;;) {
-      const Key k = p.host.keyboard.wait();
-      if (k == keys::Esc) return Step::Menu;
-      if (k.ch == 'N' || k.ch == 'n') return Step::Fields;
-      if (k.ch == 'V' || k.ch == 'v') {
-        if (s.payeeNo >= s.payees->count()) {
-          beep(p.host);
-          continue;
-        }
-        s.payee = readPayee(*s.payees, ++s.payeeNo);
-        showPayee(p, s.payee);
-      }
-      if (k.ch == 'Z' || k.ch == 'z') {
-        if (s.payeeNo <= 1) {
-          beep(p.host);
-        } else {
-          --s.payeeNo;
-        }
-        s.payee = readPayee(*s.payees, s.payeeNo);
-        showPayee(p, s.payee);
-      }
-    }
+  const PayeeQuestion question = {"           Empfänger dieser Überweisung ? ▌ Name eingeben.   ",
+                                  "* Tut mir Leid, diesen Empfänger kenne ich leider nicht. ",
+                                  [&](const PayeeAccount& a) { showPayee(p, a); }};
+  switch (finovar::askPayee(p, *s.payees, question, s.payee)) {
+    case PayeeEnd::Taken:
+      return Step::Fields;
+    case PayeeEnd::Back:
+      return Step::OwnAccount;
+    case PayeeEnd::EscapeInName:
+    case PayeeEnd::EscapeInBrowse:
+      break;
   }
+  return Step::Menu;
 }
 
 Step askFields(BankProgram& p, EntryState& s) {
@@ -124,43 +89,33 @@ Step askFields(BankProgram& p, EntryState& s) {
 }
 
 Step choose(BankProgram& p, EntryState& s) {
-  const std::string beforeStoring = cp437(" ▌ (S)peichern ▌ (N)eu  ▐ Esc= Ende  ▌");
-  p.say(beforeStoring);
-  for (;;) {
-    const Key k = p.host.keyboard.wait();
-    if (k == keys::Esc) {
-      s.users.reset();
-      return Step::Menu;
-    }
-    if (k.ch == 'N' || k.ch == 'n') return Step::OwnAccount;
-    const bool store = k.ch == 'S' || k.ch == 's';
-    const bool print = k.ch == 'D' || k.ch == 'd';
-    if (store) {
+  StoreChoice choice;
+  choice.beforeStoring = " ▌ (S)peichern ▌ (N)eu  ▐ Esc= Ende  ▌";
+  choice.afterStoring = "* ▌ (N)eu  ▌ (D)rucken ▐ Esc= Ende  ▌";
+  choice.store = [&] {
+    const TransferRecord record = makeTransferRecord(s.sender, s.payee, p.transferValues);
+    const std::string bytes = transferLayout(p.edition).encode(record);
+    // The first S appends (the number taken at this moment); another S
+    // stores the same transfer again in its place.
+    const bool stored = s.stored ? storeRecord(p, *s.transfers, s.transferNo, bytes)
+                                 : (s.transferNo = appendRecord(p, *s.transfers, bytes)) != 0;
+    if (stored) s.stored = true;
+    return stored;
+  };
+  choice.print = [&] {
+    if (p.edition == Edition::Extended) {
+      printTransferForm(p, enteredTransferForm(p.transferValues, s.sender, s.payee));
+    } else if (s.stored) {
       const TransferRecord record = makeTransferRecord(s.sender, s.payee, p.transferValues);
-      const std::string bytes = transferLayout(p.edition).encode(record);
-      // The first S appends (the number taken at this moment); another S
-      // stores the same transfer again in its place.
-      const bool stored = s.stored ? storeRecord(p, *s.transfers, s.transferNo, bytes)
-                                   : (s.transferNo = appendRecord(p, *s.transfers, bytes)) != 0;
-      if (!stored) {
-        p.say(beforeStoring);  // nothing was stored: offer storing again
-        continue;
-      }
-      s.stored = true;
-    } else if (print) {
-      if (p.edition == Edition::Extended) {
-        printTransferForm(p, enteredTransferForm(p.transferValues, s.sender, s.payee));
-      } else if (s.stored) {
-        const TransferRecord record = makeTransferRecord(s.sender, s.payee, p.transferValues);
-        printTransferForm(p, storedTransferForm(p.edition, record, TransferPrint::Single));
-      } else {
-        continue;  // the standard edition prints the stored transfer only
-      }
+      printTransferForm(p, storedTransferForm(p.edition, record, TransferPrint::Single));
     } else {
-      continue;
+      return false;  // the standard edition prints the stored transfer only
     }
-    p.say(cp437("* ▌ (N)eu  ▌ (D)rucken ▐ Esc= Ende  ▌"));
-  }
+    return true;
+  };
+  if (askStoreChoice(p, choice) == StoreChoiceEnd::New) return Step::OwnAccount;
+  s.users.reset();
+  return Step::Menu;
 }
 
 }  // namespace

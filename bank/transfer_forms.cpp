@@ -134,19 +134,26 @@ bool printTransferForm(BankProgram& p, std::string_view form) {
 }
 
 bool printTransferRange(BankProgram& p, RecordFile& file, long long first, long long last) {
-  PrintJob job(p.host, p.engine, p.eb, PrinterMessages::same(rangePrinterMessage()));
   const auto& layout = transferLayout(p.edition);
+  return printRecordRange(p, file, first, last, "Überweisung", [&](std::string_view bytes) {
+    return storedTransferForm(p.edition, layout.decode(bytes), TransferPrint::Range);
+  });
+}
+
+bool printRecordRange(BankProgram& p, RecordFile& file, long long first, long long last, const char* recordWord,
+                      const std::function<std::string(std::string_view bytes)>& formOf) {
+  PrintJob job(p.host, p.engine, p.eb, PrinterMessages::same(rangePrinterMessage()));
   std::string bytes;
   for (long long n = first; n <= last; ++n) {
     if (!file.read(n, bytes)) {
       job.finish(printcode::EmphasisOff);
       const IoStatus& status = file.lastStatus();
-      p.say(cp437("* Überweisung Nr.") + numberText(static_cast<double>(n)) + cp437(" nicht lesbar: ") +
+      p.say("* " + cp437(recordWord) + " Nr." + numberText(static_cast<double>(n)) + cp437(" nicht lesbar: ") +
             (status.ok() ? cp437("sie ist nicht gespeichert") : ioErrorText(status)));
       p.host.pause(6000);
       return false;
     }
-    if (!job.print(storedTransferForm(p.edition, layout.decode(bytes), TransferPrint::Range))) break;
+    if (!job.print(formOf(bytes))) break;
   }
   return job.finish(printcode::EmphasisOff).completed();
 }

@@ -6,6 +6,7 @@
 // data (the entered fields, the payee's and the user's master records), so
 // it can print before the transfer is stored; its range printing and both
 // printings of the standard edition work from the stored record.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +42,11 @@ bool printTransferForm(BankProgram& p, std::string_view form);
 // cannot be read ends the printing (told on the message line). False when
 // the printing did not run to its end.
 bool printTransferRange(BankProgram& p, RecordFile& file, long long first, long long last);
+
+// The same printing for any record file: `formOf` makes the form from a
+// record's bytes; `recordWord` (UTF-8, "Lastschrift") names a record that
+// cannot be read.
+bool printRecordRange(BankProgram& p, RecordFile& file, long long first, long long last, const char* recordWord,
+                      const std::function<std::string(std::string_view bytes)>& formOf);
 
 }  // namespace finovar

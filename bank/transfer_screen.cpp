@@ -19,7 +19,7 @@ void showPayeeArea(VideoMemory& v, const std::string& nameAndCity, const std::st
   v.writeAt(7, 58, bankCode, kValue);
   v.writeAt(10, 11, accountNo, kValue);
   v.writeAt(10, 27, bankAndPlace, kValue);
-  v.writeAt(18, agreementCol, agreement, kValue);
+  if (!agreement.empty()) v.writeAt(18, agreementCol, agreement, kValue);
 }
 
 }  // namespace finovar

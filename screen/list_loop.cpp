@@ -4,11 +4,11 @@
 
 namespace finovar {
 
-ListStep scrollAndWait(Host& host) {
+ListStep scrollAndWait(Host& host, bool escAborts) {
   VideoMemory& v = host.video;
   v.locate(v.windowBottom(), 1);
   v.newline();
-  if (host.keyboard.wait() == keys::Esc) {
+  if (host.keyboard.wait() == keys::Esc && escAborts) {
     showAbortNotice(host);
     return ListStep::Aborted;
   }

@@ -9,7 +9,7 @@ namespace finovar {
 enum class ListStep { Next, Aborted };
 
 // ESC shows the abort notice and ends the listing early; any other key
-// shows the next line.
-ListStep scrollAndWait(Host& host);
+// shows the next line. Without `escAborts` every key, ESC too, goes on.
+ListStep scrollAndWait(Host& host, bool escAborts = true);
 
 }  // namespace finovar

@@ -6,7 +6,12 @@ namespace finovar {
 
 std::string titleBarText(std::string_view date, TitleBarVariant variant) {
   const std::string bar = cp437("▐");
-  std::string text = "   " + bar + " " + std::string(date.substr(0, 10)) + bar + " " + "F I N O V A R" + " - VER 1.2";
+  const std::string gap = variant == TitleBarVariant::Shifted ? "  " : " ";
+  std::string text = "   " + bar + " " + std::string(date.substr(0, 10)) + bar + gap + "F I N O V A R" + " - VER 1.2";
+  if (variant == TitleBarVariant::Shifted) {
+    text.resize(79, ' ');
+    return text;
+  }
   text.resize(75, ' ');
   text += bar;
   text += variant == TitleBarVariant::Long ? "   " : "  ";

@@ -1,0 +1,99 @@
+#include "bank/payment_display.h"
+
+#include <cmath>
+
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+#include "printing/amount_text.h"
+#include "screen/direct_video.h"
+#include "screen/list_loop.h"
+
+namespace finovar {
+
+ExitCode askRunningNumber(BankProgram& p, const char* message, long long count, long long& current) {
+  p.eb.message = cp437(message);
+  p.eb.minValue = 1;
+  p.eb.maxValue = static_cast<double>(count);
+  const ExitCode code = p.field("147723030107", cp437(numberText(static_cast<double>(current))));
+  if (code == ExitCode::Escape || code == ExitCode::Back) return code;
+  current = std::llround(p.eb.valueSingle);
+  VideoMemory& v = p.host.video;
+  v.writeAt(23, 77, std::string(3, static_cast<char>(177)), v.attribute());
+  return code;
+}
+
+void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
+  Host& host = p.host;
+  VideoMemory& v = host.video;
+  float total = 0;
+  long long leftOut = 0;
+  v.clear();
+  v.writeAt(1, 1, cp437(l.heading), makeAttr(0, 7));
+  v.writeAt(2, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
+  v.writeAt(22, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
+  v.setColour(15, 0);
+  for (long long n = 1; n <= count; ++n) {
+    v.setScrollWindow(3, 20);
+    ListLine line;
+    if (!l.lineOf(n, line)) break;
+    if (!line.listed) continue;
+    v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))) + " ", v.attribute());
+    // Three blanks before the amount; a wider amount takes two of them.
+    const std::string amount = amountWithin(line.amount, 6, 2);
+    v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount + " DM",
+              v.attribute());
+    if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
+    if (l.secondKeyWait) readKey(host);
+    if (std::isfinite(line.amount)) {
+      total += line.amount;
+    } else {
+      ++leftOut;
+    }
+  }
+  v.resetScrollWindow();
+  v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
+  const std::string totalLine = cp437(l.totalLine);
+  v.writeAt(21, 2, totalLine, v.attribute());
+  const std::string sum = amountWithin(total, 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
+  v.writeAt(21, 69 - amountShift(sum, 6), sum + " DM", v.attribute());
+  if (leftOut)
+    v.writeAt(23, 2, cp437("Nicht in der Summe:") + numberText(static_cast<double>(leftOut)) +
+                         cp437(" Betrag/Beträge, die keine Zahl sind (Datei beschädigt)"),
+              v.attribute());
+  p.setMessageRow(24);
+  p.say(cp437(l.closing));
+  if (l.closingDropsKeys) {
+    readKey(host);
+  } else {
+    host.keyboard.wait();
+  }
+  host.files.closeAll();
+}
+
+bool askRange(BankProgram& p, const RangeQuestion& q, long long count, long long& first, long long& last) {
+  VideoMemory& v = p.host.video;
+  p.eb.cell(BlockCell::CursorShown) = 1;
+  v.writeAt(2, 20, cp437(q.heading), v.attribute());
+  for (;;) {
+    const ExitCode code = p.field(q.firstDescriptor, cp437(numberText(static_cast<double>(first))));
+    if (code == ExitCode::Escape) return false;
+    const long long from = std::llround(textValue(p.eb.content));
+    if (code == ExitCode::Back || from < 1 || from > count) continue;
+    first = from;
+    for (;;) {
+      const ExitCode lastCode = p.field(q.lastDescriptor, cp437(numberText(static_cast<double>(last))));
+      if (lastCode == ExitCode::Escape) return false;
+      if (lastCode == ExitCode::Back) break;
+      const long long to = std::llround(textValue(p.eb.content));
+      if (to < 1 || to > count) continue;
+      last = to;
+      if (to < from) {
+        p.host.speaker.tone(100, 10);
+        continue;
+      }
+      return true;
+    }
+  }
+}
+
+}  // namespace finovar
