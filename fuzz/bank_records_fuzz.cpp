@@ -24,6 +24,8 @@ const Walk kWalks[] = {
     {"NUEBER.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a     {Esc} e1{Enter}e2{Enter}"},
     {"UEBER.90", Edition::Extended, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a     {Esc} e1{Enter}e2{Enter}"},
     {"NUEBER.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}d1{Enter}3{Enter}"},
+    {"NLAST.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a      {Esc} e1{Enter}e2{Enter}"},
+    {"LAST.90", Edition::Extended, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}nA{Enter}   {Esc} d1{Enter}2{Enter}"},
 };
 
 }  // namespace

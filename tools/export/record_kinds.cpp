@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "bank/accounts.h"
+#include "bank/debit_record.h"
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
 #include "tools/export/csv_export.h"
@@ -42,6 +43,8 @@ const std::vector<RecordKind>& recordKinds() {
       {"empfaenger", "Konto.dat", writerOf(payeeAccountLayout())},
       {"ueberweisungen", "NUEBER.*", writerOf(transferLayout(Edition::Standard))},
       {"ueberweisungen-erweitert", "UEBER.*", writerOf(transferLayout(Edition::Extended))},
+      {"lastschriften", "NLAST.*", writerOf(debitLayout())},
+      {"lastschriften-erweitert", "LAST.*", writerOf(debitLayout())},
       {"buergschaften", "GARVEL.DAT", writerOf(guaranteeLayout())},
   };
   return kinds;
