@@ -79,6 +79,7 @@ struct Program {
   int recordLength;
   std::string keys;  // the stores, from the program's start
   std::function<void(Host&)> run;
+  std::vector<std::pair<std::string, std::string>> files = {};  // what the data directory holds first
 };
 
 struct Outcome {
@@ -96,6 +97,8 @@ inline std::string readAll(const std::filesystem::path& p) {
 
 // Runs the program in a child on its keys; returns the child's pid.
 inline pid_t startChild(const Program& program, const std::filesystem::path& dir, const std::filesystem::path& log) {
+  for (const auto& [name, bytes] : program.files)
+    if (!std::filesystem::exists(dir / name)) std::ofstream(dir / name, std::ios::binary) << bytes;
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/accounts.h"
 #include "bank/bank_program.h"
 #include "guarantee/garvel_program.h"
 #include "tests/reliability/crash_harness.h"
@@ -15,8 +16,17 @@ inline std::string times(int n, const std::string& keys) {
   return all;
 }
 
+// An own account 42 and the payee Huber, for the payments.
+inline std::vector<std::pair<std::string, std::string>> accountsAndPayees() {
+  return {{"benutzer.dat", userAccountLayout().encode({"Meyer, Hans", "Hauptstr. 1", "5300", "Bonn", "Sparkasse Bonn",
+                                                       "Bonn", "12", "42", "38050000", "J"})},
+          {"Konto.dat", payeeAccountLayout().encode({"Huber", "Weg 1", "8000", "Muenchen", "1", "Volksbank",
+                                                     "Muenchen", "1", "777", "70090100", "Kd.-Nr. 5"})}};
+}
+
 inline std::vector<Program> storingPrograms(int stores) {
   const auto bank = [](Host& h) { runBankProgram(h, Edition::Standard); };
+  const std::string down = "{Down}";
   return {
       {"payees", "Konto.dat", 180,
        times(stores, "{Down}{Down}{Down}{Down}{Enter}Kunde{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}{F1}text{Enter}s"),
@@ -30,6 +40,13 @@ inline std::vector<Program> storingPrograms(int stores) {
        "Meier{Enter}Neubau Halle{Enter}Dachdecker{Enter}24690.5{Enter}5{Enter}Gew\xc3\xa4hrleistung{Enter}J" +
            times(stores - 1, times(12, "{F1}") + "J"),
        [](Host& h) { runGarvel(h); }},
+      {"transfers", "NUEBER.90", 412,
+       times(7, down) + "{Enter}" + times(stores, "42{Enter}Huber{Enter}nText{Enter}{Enter}5{Enter}15.06.1990sn"),
+       bank, accountsAndPayees()},
+      {"debits", "NLAST.90", 490,
+       times(9, down) + "{Enter}" +
+           times(stores, "42{Enter}Huber{Enter}n15.06.1990Zeile 1{Enter}Zeile 2{Enter}12,5{Enter}sn"),
+       bank, accountsAndPayees()},
   };
 }
 
