@@ -65,6 +65,7 @@ void HeadlessTerminal::present(const VideoMemory& video) {
 }
 
 std::optional<Key> HeadlessTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {
+  if (keepHistory_) keyWaits_.push_back(shown_);
   if (keys_.empty()) {
     if (timeout) return std::nullopt;
     throw KeyScriptEnded();

@@ -51,9 +51,11 @@ class HeadlessTerminal : public Terminal {
   std::uint8_t attr(int row, int col) const { return shown_.cell(row, col).attr; }
   std::string dump() const;  // all 25 rows as UTF-8, numbered, for failure messages
   int presents() const { return presents_; }
-  // Every screen presented, when switched on (for what stood only briefly).
+  // Every screen presented, when switched on (for what stood only briefly),
+  // and the screens that stood while the program waited for a key.
   void keepHistory(bool on) { keepHistory_ = on; }
   const std::vector<VideoMemory>& history() const { return history_; }
+  const std::vector<VideoMemory>& keyWaits() const { return keyWaits_; }
   int bells() const { return bells_; }
 
  private:
@@ -66,6 +68,7 @@ class HeadlessTerminal : public Terminal {
   int presents_ = 0;
   bool keepHistory_ = false;
   std::vector<VideoMemory> history_;
+  std::vector<VideoMemory> keyWaits_;
   int bells_ = 0;
   bool colours_ = true;
   bool endRequested_ = false;

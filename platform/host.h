@@ -25,6 +25,9 @@ class Host {
  public:
   Host(Terminal& terminal, Clock& clock, Speaker& speaker, Pacer& pacer, PrinterPort& printer,
        RecordStore& files, Programs& programs, std::filesystem::path programDir);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
 
   VideoMemory video;
   Terminal& terminal;
@@ -37,7 +40,8 @@ class Host {
   Programs& programs;
   std::filesystem::path programDir;  // where the programs and delivered files are
 
-  // Pause(n): the screen is brought up to date, then the wait.
+  // Pause(n): the screen is brought up to date, then the wait. A tone of
+  // the speaker brings the screen up to date too.
   void pause(int steps);
   void present() { terminal.present(video); }
 
@@ -48,6 +52,9 @@ class Host {
   // Runs a child program of the suite and waits; the screen is handed over
   // and taken back (with what the child left on it). nullopt: did not start.
   std::optional<int> runChild(std::string_view name, const std::vector<std::string>& args = {});
+
+ private:
+  std::pair<Terminal*, const VideoMemory*> previousScreen_;  // what the speaker showed before this host
 };
 
 // Whether a program keeps the data directory to itself while it runs (the

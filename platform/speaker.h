@@ -10,6 +10,7 @@ namespace finovar {
 
 class Terminal;
 class Pacer;
+class VideoMemory;
 
 struct Tone {
   double hz = 0;
@@ -20,7 +21,23 @@ struct Tone {
 class Speaker {
  public:
   virtual ~Speaker() = default;
-  virtual void tone(double hz, double ticks) = 0;
+  // Sounds a tone; what the program drew before it is on the screen first,
+  // so that it stands while the tone plays.
+  void tone(double hz, double ticks);
+  // The screen shown before each tone (the host sets its own; null: none).
+  void showBeforeTone(Terminal* terminal, const VideoMemory* video) {
+    screenTerminal_ = terminal;
+    screen_ = video;
+  }
+  const VideoMemory* screenShown() const { return screen_; }
+  Terminal* screenTerminal() const { return screenTerminal_; }
+
+ protected:
+  virtual void play(double hz, double ticks) = 0;
+
+ private:
+  Terminal* screenTerminal_ = nullptr;
+  const VideoMemory* screen_ = nullptr;
 };
 
 // Rings the terminal bell once for a run of tones that follow each other
@@ -30,7 +47,9 @@ class TerminalSpeaker : public Speaker {
  public:
   // `logPath` empty: no tone log.
   TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath);
-  void tone(double hz, double ticks) override;
+
+ protected:
+  void play(double hz, double ticks) override;
 
  private:
   Terminal& terminal_;
@@ -42,8 +61,10 @@ class TerminalSpeaker : public Speaker {
 // Records the tones, for tests.
 class RecordingSpeaker : public Speaker {
  public:
-  void tone(double hz, double ticks) override { tones.push_back({hz, ticks}); }
   std::vector<Tone> tones;
+
+ protected:
+  void play(double hz, double ticks) override { tones.push_back({hz, ticks}); }
 };
 
 // "<Hz> <ticks>" as written to the tone log.

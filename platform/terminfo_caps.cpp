@@ -16,6 +16,13 @@ std::string stringCap(const char* name) {
 
 }  // namespace
 
+std::string expandCap(const std::string& cap, int p1, int p2) {
+  if (cap.empty()) return {};
+  // tiparm only formats: it needs no terminal set up.
+  const char* out = tiparm(cap.c_str(), p1, p2);
+  return out != nullptr ? out : "";
+}
+
 TerminalCaps loadTerminalCaps(const std::string& termName, int fd) {
   TerminalCaps caps;
   int err = 0;
@@ -24,6 +31,12 @@ TerminalCaps loadTerminalCaps(const std::string& termName, int fd) {
   const int colours = tigetnum("colors");
   caps.colours = colours > 0 ? colours : 0;
   caps.cursorShape = !stringCap("Ss").empty();
+  caps.scroll.csr = stringCap("csr");
+  caps.scroll.ind = stringCap("ind");
+  caps.scroll.indn = stringCap("indn");
+  caps.scroll.ri = stringCap("ri");
+  caps.scroll.rin = stringCap("rin");
+  caps.scroll.bce = tigetflag("bce") > 0;
   const std::pair<const char*, Key> keyCaps[] = {
       {"kcuu1", keys::Up},        {"kcud1", keys::Down},     {"kcub1", keys::Left},
       {"kcuf1", keys::Right},     {"kpp", keys::PgUp},       {"knp", keys::PgDn},

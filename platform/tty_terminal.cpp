@@ -88,7 +88,7 @@ TtyTerminal::TtyTerminal(TtyOptions options) : renderer_(ColourMode::Sixteen, fa
 
   const TerminalCaps caps = loadTerminalCaps(options.termName, out_);
   colours_ = caps.colours >= 8 && !noColourSetting();
-  renderer_ = ScreenRenderer(colourMode(colours_, caps.colours), caps.cursorShape);
+  renderer_ = ScreenRenderer(colourMode(colours_, caps.colours), caps.cursorShape, caps.scroll);
   decoder_ = KeyDecoder(keyTable(caps));
 
   std::optional<termios> modes;
@@ -113,7 +113,9 @@ TtyTerminal::TtyTerminal(TtyOptions options) : renderer_(ColourMode::Sixteen, fa
     }
   }
   guard_ = std::make_unique<TtyGuard>(in_, modes);
-  guard_->setEmergencyReset(renderer_.setsCursorShape() ? "\x1b[0m\x1b[0 q\x1b[?25h" : "\x1b[0m\x1b[?25h");
+  std::string reset = renderer_.setsCursorShape() ? "\x1b[0m\x1b[0 q\x1b[?25h" : "\x1b[0m\x1b[?25h";
+  if (!caps.scroll.csr.empty()) reset += expandCap(caps.scroll.csr, 0, VideoMemory::kRows - 1);
+  guard_->setEmergencyReset(reset);
   guard_->enterRaw();
   lastByte_ = std::chrono::steady_clock::now();
 
@@ -182,9 +184,9 @@ void TtyTerminal::present(const VideoMemory& video) {
     noticeShown_ = false;
     renderer_.forget();
   }
-  std::string out;
-  renderer_.frame(video, out);
-  if (!out.empty()) writeAll(out);
+  frameBytes_.clear();  // the buffer stays, no allocation per frame
+  renderer_.frame(video, frameBytes_);
+  if (!frameBytes_.empty()) writeAll(frameBytes_);
 }
 
 void TtyTerminal::handleSignals() {
@@ -271,6 +273,11 @@ HandOver TtyTerminal::handOver(bool childEnded) const {
 
 void TtyTerminal::suspend(const VideoMemory& video) {
   present(video);
+  if (guard_) {
+    std::string out;
+    renderer_.release(out);
+    writeAll(out);
+  }
   if (channel_ && guard_) channel_->write(handOver(false));
 }
 
@@ -311,11 +318,14 @@ void TtyTerminal::finish(const VideoMemory* video) {
   if (video != nullptr) present(*video);
   video_ = nullptr;
 
+  std::string out;
+  renderer_.release(out);
   if (parentWaits_ && channel_) {
     // The parent takes the terminal back as it is, with what we left on it.
+    writeAll(out);
     channel_->write(handOver(true));
   } else {
-    std::string out = "\x1b[0m";
+    out += "\x1b[0m";
     if (renderer_.setsCursorShape()) out += "\x1b[0 q";
     if (noticeShown_ || (renderer_.knowsScreen() && blank(renderer_.shown()))) {
       out += "\x1b[H\x1b[2J";

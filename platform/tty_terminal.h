@@ -63,6 +63,7 @@ class TtyTerminal : public Terminal {
   bool ownIn_ = false;
   bool colours_ = true;
   ScreenRenderer renderer_;
+  std::string frameBytes_;  // what a frame sends, kept from frame to frame
   KeyDecoder decoder_;
   std::optional<ScreenHandOver> channel_;
   std::unique_ptr<TtyGuard> guard_;

@@ -1,19 +1,11 @@
 #include "platform/video.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace finovar {
 
 VideoMemory::VideoMemory() { cells_.fill(Cell{}); }
-
-Cell VideoMemory::cell(int row, int col) const {
-  if (!inside(row, col)) return Cell{};
-  return cells_[(row - 1) * kCols + (col - 1)];
-}
-
-void VideoMemory::setCell(int row, int col, Cell c) {
-  if (inside(row, col)) at(row, col) = c;
-}
 
 void VideoMemory::writeAt(int row, int col, std::string_view text, int attr) {
   if (row < 1 || row > kRows) return;
@@ -57,7 +49,7 @@ void VideoMemory::print(std::string_view text) {
 void VideoMemory::newline() {
   col_ = 1;
   if (row_ == winBottom_) {
-    scrollWindowUp();
+    scroll(1);
   } else if (row_ < kRows) {
     ++row_;
   }
@@ -73,10 +65,24 @@ void VideoMemory::setScrollWindow(int top, int bottom) {
   col_ = 1;
 }
 
-void VideoMemory::scrollWindowUp() {
-  for (int row = winTop_; row < winBottom_; ++row)
-    std::copy_n(&at(row + 1, 1), kCols, &at(row, 1));
-  std::fill_n(&at(winBottom_, 1), kCols, Cell{' ', attr_});
+void VideoMemory::scroll(int lines) {
+  if (lines == 0) return;
+  const int rows = winBottom_ - winTop_ + 1;
+  const int n = std::min(std::abs(lines), rows);
+  Cell* top = cells_.data() + (winTop_ - 1) * kCols;
+  Cell* end = cells_.data() + winBottom_ * kCols;
+  const int moved = (rows - n) * kCols;
+  const Cell blank{' ', attr_};
+  if (lines > 0) {
+    std::copy_n(top + n * kCols, moved, top);
+    std::fill(top + moved, end, blank);
+  } else {
+    std::copy_backward(top, top + moved, end);
+    std::fill(top, top + n * kCols, blank);
+  }
+  scrolls_[scrollCount_ % kScrollLog] = {static_cast<std::int8_t>(winTop_), static_cast<std::int8_t>(winBottom_),
+                                         static_cast<std::int8_t>(lines > 0 ? n : -n), attr_};
+  ++scrollCount_;
 }
 
 void VideoMemory::clearWindow() {

@@ -15,6 +15,14 @@ struct Cell {
   std::uint8_t attr = 7;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
+static_assert(sizeof(Cell) == 2, "rows are compared and copied as bytes");
+
+// One scroll of the scrolling window: rows top to bottom moved up (lines > 0)
+// or down (lines < 0), the rows that came in blank in the attribute `fill`.
+struct WindowScroll {
+  std::int8_t top = 1, bottom = 25, lines = 0;
+  std::uint8_t fill = 7;
+};
 
 struct Rect {
   int top = 1, left = 1, bottom = 25, right = 80;
@@ -35,9 +43,14 @@ class VideoMemory {
   VideoMemory();
 
   // Cell access; positions outside the screen read as a blank and are not written.
-  Cell cell(int row, int col) const;
-  void setCell(int row, int col, Cell c);
+  Cell cell(int row, int col) const { return inside(row, col) ? cells_[(row - 1) * kCols + (col - 1)] : Cell{}; }
+  void setCell(int row, int col, Cell c) {
+    if (inside(row, col)) at(row, col) = c;
+  }
   const Cells& cells() const { return cells_; }
+  // The 80 cells of a row (1 to 25), unchecked.
+  const Cell* row(int r) const { return &cells_[static_cast<std::size_t>((r - 1) * kCols)]; }
+  Cell* row(int r) { return &cells_[static_cast<std::size_t>((r - 1) * kCols)]; }
 
   // Writes text from (row, col) in the attribute, clipped at column 80; the
   // cursor does not move and nothing scrolls. Attribute 255 keeps the
@@ -74,6 +87,10 @@ class VideoMemory {
   void resetScrollWindow() { setScrollWindow(1, kRows); }
   int windowTop() const { return winTop_; }
   int windowBottom() const { return winBottom_; }
+  // Moves the rows of the scrolling window up by `lines` (down when
+  // negative), as the BIOS scrolls a window; the rows that come in are blank
+  // in the current colours. The cursor stays.
+  void scroll(int lines);
   // Clears the scrolling window in the current colours; cursor to its first row.
   void clearWindow();
   // Clears the whole screen in the current colours; cursor to (1, 1).
@@ -87,8 +104,18 @@ class VideoMemory {
   // The text of a row segment (characters only), for tests and tools.
   std::string text(int row, int col = 1, int len = kCols) const;
 
+  // The window scrolls so far, counted from the start, and the last of them
+  // (kScrollLog at most): a renderer that knows which of them the terminal
+  // has seen turns the others into the terminal's own scrolling.
+  static constexpr int kScrollLog = 8;
+  std::uint32_t scrollCount() const { return scrollCount_; }
+  // Scroll number n (0 = the first ever), when it is still in the log.
+  const WindowScroll* scrollNumber(std::uint32_t n) const {
+    if (n >= scrollCount_ || scrollCount_ - n > kScrollLog) return nullptr;
+    return &scrolls_[n % kScrollLog];
+  }
+
  private:
-  void scrollWindowUp();
   static bool inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
   Cell& at(int row, int col) { return cells_[(row - 1) * kCols + (col - 1)]; }
 
@@ -98,6 +125,8 @@ class VideoMemory {
   bool cursorVisible_ = false;
   int cursorStart_ = 6, cursorEnd_ = 7;
   int winTop_ = 1, winBottom_ = kRows;
+  std::array<WindowScroll, kScrollLog> scrolls_{};
+  std::uint32_t scrollCount_ = 0;
 };
 
 }  // namespace finovar

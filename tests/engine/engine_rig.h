@@ -86,13 +86,13 @@ struct Rig {
   // The screen and the message line as they stood at the k-th key wait (from 0) of the rig's life.
   const VideoMemory& screenAtWait(std::size_t k) const {
     static const VideoMemory none;
-    const auto& h = test.terminal.history();
+    const auto& h = test.terminal.keyWaits();
     return k < h.size() ? h[k] : none;
   }
   std::string messageAtWait(std::size_t k, int row = 24) const {
     return rtrim(utf8FromCp437(screenAtWait(k).text(row, 12, 68)));
   }
-  std::size_t waits() const { return test.terminal.history().size(); }
+  std::size_t waits() const { return test.terminal.keyWaits().size(); }
   std::vector<Tone> tones() const { return test.speaker.tones; }
   std::string dump() const { return test.terminal.dump(); }
 };

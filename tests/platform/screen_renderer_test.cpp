@@ -41,7 +41,7 @@ TEST(ScreenRenderer, FirstFrameClearsAndDrawsEveryCellThenNothingUntilAChange) {
   v.writeAt(25, 76, "Ende", makeAttr(15, 1));
   VtModel vt;
   std::string out = frame(r, v);
-  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+  EXPECT_EQ(out.rfind("\x1b[?25l\x1b[0m\x1b[H\x1b[2J", 0), 0u);
   vt.feed(out);
   EXPECT_TRUE(showsVideo(vt, v, ColourMode::Sixteen));
   EXPECT_EQ(frame(r, v), "");
@@ -59,11 +59,11 @@ TEST(ScreenRenderer, SendsOnlyTheChangedCells) {
   // A short run of unchanged cells is cheaper to rewrite than to skip; a long one is skipped.
   v.writeAt(6, 1, "A B", 7);
   v.writeAt(6, 20, "C", 7);
-  EXPECT_EQ(frame(r, v), "\x1b[6;1HA B\x1b[16CC");
+  EXPECT_EQ(frame(r, v), "\x1b[6HA B\x1b[16CC");
 
   // A change of colour alone is a change.
   v.paint({7, 1, 7, 2}, makeAttr(0, 7));
-  EXPECT_EQ(frame(r, v), "\x1b[7;1H\x1b[30;47m  ");
+  EXPECT_EQ(frame(r, v), "\x1b[7H\x1b[30;47m  ");
 }
 
 TEST(ScreenRenderer, NoCellReachesTheTerminalAsAControlCode) {
@@ -79,10 +79,11 @@ TEST(ScreenRenderer, NoCellReachesTheTerminalAsAControlCode) {
     VtModel vt;
     vt.feed(out);
     EXPECT_TRUE(showsVideo(vt, v, mode));
-    // Besides ESC, which only ever starts our own sequences, no C0 or C1 control byte.
+    // Besides ESC, which only ever starts our own sequences, and CR and BS,
+    // which move the cursor, no C0 or C1 control byte.
     for (std::size_t i = 0; i < out.size(); ++i) {
       const auto b = static_cast<unsigned char>(out[i]);
-      EXPECT_TRUE(b >= 0x20 || b == 0x1b) << "byte " << int(b) << " at " << i;
+      EXPECT_TRUE(b >= 0x20 || b == 0x1b || b == '\r' || b == '\b') << "byte " << int(b) << " at " << i;
       EXPECT_NE(b, 0x7f);
     }
   }
@@ -165,7 +166,7 @@ TEST(ScreenRenderer, TakesOverAScreenAnotherProgramLeft) {
   std::string out = frame(second, next);
   // No clear: the cells stay, only the new ones are sent (with colours set anew).
   EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
-  EXPECT_EQ(out, "\x1b[?25l\x1b[10;1H\x1b[0;37;40mneu");
+  EXPECT_EQ(out, "\x1b[?25l\x1b[10H\x1b[0;37;40mneu");
   vt.feed(out);
   EXPECT_TRUE(showsVideo(vt, next, ColourMode::Sixteen));
 }
@@ -188,7 +189,7 @@ TEST(ScreenRenderer, CursorPositionVisibilityAndShape) {
   EXPECT_EQ(frame(r, v), "\x1b[5;80H");
   // Changing cells hides the cursor while they are drawn.
   v.writeAt(1, 1, "a", 7);
-  EXPECT_EQ(frame(r, v), "\x1b[?25l\x1b[1;1Ha\x1b[5;80H\x1b[?25h");
+  EXPECT_EQ(frame(r, v), "\x1b[?25l\x1b[Ha\x1b[5;80H\x1b[?25h");
   v.setCursorShape(0, 7);
   vt.feed(frame(r, v));
   EXPECT_EQ(vt.cursorStyle, 1);  // block

@@ -1,8 +1,13 @@
 #pragma once
 // A small model of a terminal for tests: it interprets the sequences the
-// renderer may send (CUP, CUF, ED 2, SGR, DECTCEM, DECSCUSR) and UTF-8
-// text, and notes everything else as an error: a control character in the
-// text, an unknown sequence, a write that would wrap or scroll.
+// renderer may send (CUP, CUU, CUD, CUF, CUB, CR, BS, ED 2, SGR, DECTCEM,
+// DECSCUSR, and for scrolling DECSTBM, LF, RI, SU, SD) and UTF-8 text, and
+// notes everything else as an error: another control character, an unknown
+// sequence, a write that would wrap, a move from the wait to wrap after
+// column 80 that terminals treat differently. Rows that scroll in are blank
+// in the current background (a terminal with bce) or in the terminal's own
+// colours (one without); a terminal may lack the scroll region.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +25,22 @@ class VtModel {
   };
   static constexpr int kRows = 25, kCols = 80;
 
-  VtModel() : cells_(kRows * kCols) {}
+  struct Options {
+    bool bce = true;           // rows that come in take the current background
+    bool scrollRegion = true;  // DECSTBM is understood
+  };
+  VtModel() : VtModel(Options{}) {}
+  explicit VtModel(Options options) : options_(options), cells_(kRows * kCols) {}
 
   void feed(std::string_view bytes) {
     pending_ += bytes;
     std::string_view in = pending_;
     while (!in.empty()) {
+      if (in[0] == '\r' || in[0] == '\n' || in[0] == '\b') {
+        control(in[0]);
+        in.remove_prefix(1);
+        continue;
+      }
       if (in[0] == '\x1b') {
         std::size_t used = sequence(in);
         if (used == 0) break;  // incomplete
@@ -49,9 +64,46 @@ class VtModel {
   bool cursorVisible = true;
   int cursorStyle = -1;  // last DECSCUSR parameter, -1 none
   int clears = 0;
+  int scrolls = 0;  // lines scrolled, up or down
+  int top = 1, bottom = kRows;  // the scroll region
   std::vector<std::string> errors;
 
  private:
+  Cell erased() const {
+    if (!options_.bce) return Cell{};
+    TextStyle s = style_;
+    s.reverse = s.underline = false;
+    return Cell{U' ', s};
+  }
+
+  // Moves the rows from..to up by one (down when `up` is false).
+  void scrollRows(bool up) {
+    ++scrolls;
+    const auto first = cells_.begin() + (top - 1) * kCols, last = cells_.begin() + bottom * kCols;
+    if (up) {
+      std::copy(first + kCols, last, first);
+      std::fill(last - kCols, last, erased());
+    } else {
+      std::copy_backward(first, last - kCols, last);
+      std::fill(first, first + kCols, erased());
+    }
+  }
+
+  void control(char c) {
+    if (c == '\r') {
+      col = 1;
+    } else if (c == '\b') {
+      if (col > kCols) errors.push_back("BS while waiting to wrap");
+      if (col > 1) --col;
+    } else if (row == bottom) {
+      if (col > kCols) errors.push_back("LF while waiting to wrap");
+      scrollRows(true);
+    } else if (row < kRows) {
+      if (col > kCols) errors.push_back("LF while waiting to wrap");
+      ++row;
+    }
+  }
+
   void put(char32_t ch) {
     if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) {
       errors.push_back("control character " + std::to_string(static_cast<unsigned>(ch)) + " in text");
@@ -68,6 +120,13 @@ class VtModel {
   // Interprets one escape sequence at the front; its length, 0 when incomplete.
   std::size_t sequence(std::string_view in) {
     if (in.size() < 2) return 0;
+    if (in[1] == 'M') {  // RI
+      if (row == top)
+        scrollRows(false);
+      else if (row > 1)
+        --row;
+      return 2;
+    }
     if (in[1] != '[') {
       errors.push_back("unknown escape " + std::string(in.substr(1, 1)));
       return 2;
@@ -117,8 +176,37 @@ class VtModel {
         col = n.size() > 1 && n[1] > 0 ? n[1] : 1;
         break;
       case 'C':
+        if (col > kCols) errors.push_back("CUF while waiting to wrap");
         col += n[0] > 0 ? n[0] : 1;
         if (col > kCols) errors.push_back("CUF beyond the row");
+        break;
+      case 'D':
+        if (col > kCols) errors.push_back("CUB while waiting to wrap");
+        col = std::max(1, col - (n[0] > 0 ? n[0] : 1));
+        break;
+      case 'A':
+      case 'B': {
+        if (col > kCols) errors.push_back("vertical move while waiting to wrap");
+        const int by = n[0] > 0 ? n[0] : 1;
+        if (final == 'A')
+          row = std::max(row >= top ? top : 1, row - by);
+        else
+          row = std::min(row <= bottom ? bottom : kRows, row + by);
+        break;
+      }
+      case 'r':
+        if (!options_.scrollRegion) {
+          errors.push_back("scroll region on a terminal without one");
+          break;
+        }
+        top = n.size() > 0 && n[0] > 0 ? n[0] : 1;
+        bottom = n.size() > 1 && n[1] > 0 ? n[1] : kRows;
+        if (top >= bottom) errors.push_back("empty scroll region");
+        row = col = 1;
+        break;
+      case 'S':
+      case 'T':
+        for (int i = 0; i < (n[0] > 0 ? n[0] : 1); ++i) scrollRows(final == 'S');
         break;
       case 'J':
         if (n[0] != 2) errors.push_back("partial erase");
@@ -155,6 +243,7 @@ class VtModel {
       errors.push_back("unknown SGR " + std::to_string(v));
   }
 
+  Options options_;
   std::vector<Cell> cells_;
   TextStyle style_;
   std::string pending_;
