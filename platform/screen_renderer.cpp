@@ -230,7 +230,8 @@ void ScreenRenderer::moveTo(int row, int col, const VideoMemory& video, std::str
     for (int c = fillFrom; c < col; ++c) appendGlyph(out, want[c - 1].ch);
   } else {
     out.append(best.bytes, static_cast<std::size_t>(best.size));
-    moved_ = true;
+    // A step of a few cells along the row (a backspace) is no jump.
+    if (row != row_ || col_ == 0 || std::abs(col - col_) > 3) moved_ = true;
   }
   row_ = row;
   col_ = col;

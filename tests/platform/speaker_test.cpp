@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/headless_terminal.h"
+#include "platform/host.h"
 #include "platform/pacer.h"
 #include "tests/platform/scratch.h"
 
@@ -52,6 +53,36 @@ TEST(TerminalSpeaker, ALogThatCannotBeWrittenIsNoFailure) {
   speaker.tone(80, 1);
   EXPECT_EQ(terminal.bells(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+// The speaker of a host: what the program drew stands on the screen while
+// a tone plays, not only after it, at the next key wait.
+class ScreenAtTone : public Speaker {
+ public:
+  explicit ScreenAtTone(const HeadlessTerminal& t) : terminal(t) {}
+  const HeadlessTerminal& terminal;
+  std::vector<std::string> rows;  // row 3 as the terminal showed it at each tone
+
+ protected:
+  void play(double, double) override { rows.push_back(terminal.text(3, 1, 7)); }
+};
+
+TEST(HostSpeaker, TheScreenIsUpToDateBeforeEachTone) {
+  ScratchDir dir;
+  TestHost t(dir.path());
+  ScreenAtTone speaker(t.terminal);
+  Host host(t.terminal, t.clock, speaker, t.pacer, t.printer, t.files, t.programs, dir.path());
+  host.video.writeAt(3, 1, "Meldung", 7);
+  speaker.tone(800, 4.55);
+  host.video.writeAt(3, 1, "Zweite ", 7);
+  speaker.tone(50, 0.2);
+  EXPECT_EQ(speaker.rows, (std::vector<std::string>{"Meldung", "Zweite "}));
+
+  // The test host's own speaker does the same.
+  t.host().video.writeAt(3, 1, "Dritte ", 7);
+  t.host().speaker.tone(3500, 0.9);
+  EXPECT_EQ(t.terminal.text(3, 1, 7), "Dritte ");
+  EXPECT_EQ(t.speaker.tones, (std::vector<Tone>{{3500, 0.9}}));
 }
 
 TEST(Pacer, TheScaleSettingIsTakenAsItIsReadOrElseOne) {
