@@ -1,5 +1,6 @@
 #include "platform/screen_renderer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -86,6 +87,21 @@ int blankRowCost(Cell blank, const Cell* want) {
   int cost = 0;
   for (int c = 0; c < kCols; ++c) cost += want[c] == blank ? 0 : 1;
   return cost > 0 ? cost + 8 : 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The attribute of most blank cells of `video`, -1 when that shows more
+// than a background (reverse, underline), which a clear does not give.
+int commonBlank(const VideoMemory& video, ColourMode mode) {
+  std::array<int, 256> count{};
+  for (const Cell& c : video.cells())
+    if (c.ch == ' ') ++count[c.attr];
+  const int attr = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+  const TextStyle s = styleOf(static_cast<std::uint8_t>(attr), mode);
+  return count[attr] > 0 && !s.reverse && !s.underline ? attr : -1;
 }
 
 }  // namespace
@@ -257,12 +273,10 @@ void ScreenRenderer::scrollAsVideoDid(const VideoMemory& video, std::string& out
 }
 
 void ScreenRenderer::scrollRegion(const WindowScroll& s, const VideoMemory& video, std::string& out) {
-  const int top = s.top, bottom = s.bottom, lines = s.lines;
+  const int lines = s.lines;
   const int n = std::abs(lines);
-  if (n == 0 || n >= bottom - top + 1) return;
-  const bool whole = top == 1 && bottom == kRows;
-  const bool regionSet = regionTop_ == top && regionBottom_ == bottom;
-  if (scroll_.csr.empty() && !whole) return;
+  if (n == 0 || n >= s.bottom - s.top + 1) return;
+  if (scroll_.csr.empty() && !(s.top == 1 && s.bottom == kRows)) return;
   const bool up = lines > 0;
   const std::string& one = up ? scroll_.ind : scroll_.ri;
   const std::string& many = up ? scroll_.indn : scroll_.rin;
@@ -274,18 +288,46 @@ void ScreenRenderer::scrollRegion(const WindowScroll& s, const VideoMemory& vide
   const bool blankKnown = scroll_.bce && !fillStyle.reverse && !fillStyle.underline;
   const Cell blank{' ', s.fill};
 
-  int now = 0, after = (regionSet || scroll_.csr.empty() ? 0 : 16) + 8 + n;
-  for (int r = top; r <= bottom; ++r) {
-    now += rowCost(shown_.row(r), video.row(r), rowUnknown_[r]);
-    const int from = up ? r + n : r - n;
-    if (from >= top && from <= bottom)
-      after += rowCost(shown_.row(from), video.row(r), rowUnknown_[from]);
+  // About the bytes of the window's rows after the terminal scrolled rows top to bottom.
+  const auto costAfter = [&](int top, int bottom) {
+    const bool regionSet = regionTop_ == top && regionBottom_ == bottom;
+    int cost = (regionSet || scroll_.csr.empty() ? 0 : 16) + 8 + n;
+    for (int r = s.top; r <= s.bottom; ++r) {
+      const int from = up ? r + n : r - n;
+      if (r < top || r > bottom)
+        cost += rowCost(shown_.row(r), video.row(r), rowUnknown_[r]);
+      else if (from >= top && from <= bottom)
+        cost += rowCost(shown_.row(from), video.row(r), rowUnknown_[from]);
+      else
+        cost += blankKnown ? blankRowCost(blank, video.row(r)) : kCols + 8;
+    }
+    return cost;
+  };
+  int top = s.top, bottom = s.bottom;
+  int after = costAfter(top, bottom);
+  // The rows at the window's far end that already stand as they should
+  // (the blank rows below a list's last line) can stay out of the scroll:
+  // then the row that comes in is the new line, not a blank row, which
+  // matters where the terminal cannot blank it in our colours.
+  if (!scroll_.csr.empty()) {
+    int t = top, b = bottom;
+    const auto stands = [&](int r) { return !rowUnknown_[r] && sameRow(shown_.row(r), video.row(r)); };
+    if (up)
+      while (b - t > n && stands(b)) --b;
     else
-      after += blankKnown ? blankRowCost(blank, video.row(r)) : kCols + 8;
+      while (b - t > n && stands(t)) ++t;
+    if (t != top || b != bottom) {
+      const int trimmed = costAfter(t, b);
+      if (trimmed < after) top = t, bottom = b, after = trimmed;
+    }
   }
+  // The cost without a scroll, as far as needed to compare.
+  int now = 0;
+  for (int r = s.top; r <= s.bottom && now <= after; ++r)
+    now += rowCost(shown_.row(r), video.row(r), rowUnknown_[r]);
   if (after >= now) return;
 
-  if (!regionSet && !scroll_.csr.empty()) {
+  if (!(regionTop_ == top && regionBottom_ == bottom) && !scroll_.csr.empty()) {
     out += expandCap(scroll_.csr, top - 1, bottom - 1);
     regionTop_ = top;
     regionBottom_ = bottom;
@@ -365,18 +407,26 @@ void ScreenRenderer::frame(const VideoMemory& video, std::string& out) {
   moved_ = false;
   if (!known_) {
     out += "\x1b[0m";
+    attr_ = -1;
     // A scroll region another program left is taken away with the screen.
     if (!scroll_.csr.empty()) {
       out += expandCap(scroll_.csr, 0, kRows - 1);
       regionTop_ = 1;
       regionBottom_ = kRows;
     }
+    // Where the terminal clears in the current background (bce), it
+    // clears in the colours of the most blanks, which then need no drawing.
+    const int fill = scroll_.bce ? commonBlank(video, mode_) : -1;
+    if (fill >= 0) setAttribute(static_cast<std::uint8_t>(fill), out);
     out += "\x1b[H\x1b[2J";
-    attr_ = -1;
     row_ = col_ = 1;
     known_ = true;
     moved_ = true;
-    rowUnknown_.fill(true);
+    if (fill >= 0) {
+      const Cell blank{' ', static_cast<std::uint8_t>(fill)};
+      for (int row = 1; row <= kRows; ++row) std::fill_n(shown_.row(row), kCols, blank);
+    }
+    rowUnknown_.fill(fill < 0);
   } else {
     scrollAsVideoDid(video, out);
   }

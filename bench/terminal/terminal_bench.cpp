@@ -1,16 +1,72 @@
-// Bytes the renderer sends to the terminal: for a menu bar that moves (two
-// rows of 24 characters change their colours) and for a whole screen drawn
-// anew. The goal: a bar move costs no more than twice the changed
-// characters plus the cursor and colour codes.
+// What the renderer sends and the CPU it takes per frame, for the four
+// kinds of frame the programs make: a menu bar that moves, a character typed
+// into a field, a line of a scrolling list, a whole screen drawn anew. Each
+// is set against its floor, computed from the same frame:
+// - bar move and full redraw: for every run of changed cells a cursor
+//   position, the colour code where the colour changes, the characters in
+//   UTF-8; then the cursor's position;
+// - typed character: the character itself (1 byte);
+// - listed line: the line's own characters in UTF-8 plus one scroll (a line
+//   feed).
+// The terminal is xterm-256color's terminfo entry (scroll region, bce), the
+// list also on tmux-256color's (no bce: the row that comes in is drawn).
+// Printed: the medians of five runs and their ratios to the floors.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/screen_renderer.h"
+#include "platform/terminfo_caps.h"
 
 namespace finovar {
 namespace {
 
 constexpr int kItems = 17, kFirstRow = 4, kBarCol = 28, kBarWidth = 24;
+
+ScrollCaps capsOf(const char* term) { return loadTerminalCaps(term, -1).scroll; }
+
+std::size_t glyphBytes(std::uint8_t code) {
+  std::string s;
+  appendUtf8(s, cp437ToUnicode(code));
+  return s.size();
+}
+
+std::size_t cupBytes(int row, int col) {
+  return 3 + std::to_string(row).size() + (col > 1 ? 1 + std::to_string(col).size() : 0);
+}
+
+std::size_t sgrBytes(std::uint8_t attr) {
+  const TextStyle s = styleOf(attr, ColourMode::Sixteen);
+  return 4 + std::to_string(s.fg).size() + std::to_string(s.bg).size();
+}
+
+// The floor of bringing `from` to `to`: per run of changed cells a CUP, an
+// SGR where the colour changes and the characters; then the cursor's CUP.
+std::size_t floorBytes(const VideoMemory& from, const VideoMemory& to) {
+  std::size_t bytes = 0;
+  int attr = -1;
+  for (int row = 1; row <= VideoMemory::kRows; ++row) {
+    bool inRun = false;
+    for (int col = 1; col <= VideoMemory::kCols; ++col) {
+      const Cell c = to.cell(row, col);
+      if (from.cell(row, col) == c) {
+        inRun = false;
+        continue;
+      }
+      if (!inRun) bytes += cupBytes(row, col);
+      inRun = true;
+      if (c.attr != attr) bytes += sgrBytes(c.attr);
+      attr = c.attr;
+      bytes += glyphBytes(c.ch);
+    }
+  }
+  return bytes + (to.cursorVisible() ? cupBytes(to.cursorRow(), to.cursorCol()) : 0);
+}
 
 VideoMemory menuScreen() {
   VideoMemory v;
@@ -38,8 +94,7 @@ VideoMemory menuScreen() {
     text.resize(kBarWidth, ' ');
     v.writeAt(kFirstRow + i, kBarCol, text, 7);
   }
-  v.writeAt(23, 1, cp437("\xE2\x96\x8C (W)\xC3\xA4hlen mit \x18 \x19 und Enter \xE2\x96\x90"),
-            makeAttr(0, 7));
+  v.writeAt(23, 1, cp437("▌ (W)ählen mit \x18 \x19 und Enter ▐"), makeAttr(0, 7));
   v.showCursor(true);
   return v;
 }
@@ -50,31 +105,128 @@ void placeBar(VideoMemory& v, int item, std::uint8_t attr) {
   if (attr != 7) v.locate(row, kBarCol);
 }
 
-void MenuBarMoves(benchmark::State& state) {
-  ScreenRenderer r(ColourMode::Sixteen, true);
+// A kind of frame: the screen it starts from, the change that makes frame
+// n, and the floor of that change.
+struct Scene {
+  const char* term;
+  VideoMemory (*start)();
+  void (*step)(VideoMemory&, long long n);
+  std::size_t (*floor)(const VideoMemory& before, const VideoMemory& after);
+};
+
+VideoMemory menuWithBar() {
   VideoMemory v = menuScreen();
   placeBar(v, 0, makeAttr(0, 7));
+  return v;
+}
+
+void moveBar(VideoMemory& v, long long n) {
+  placeBar(v, static_cast<int>((n - 1) % kItems), 7);
+  placeBar(v, static_cast<int>(n % kItems), makeAttr(0, 7));
+}
+
+constexpr int kField = 20, kFieldCol = 10, kFieldWidth = 40;
+
+VideoMemory fieldScreen() {
+  VideoMemory v = menuScreen();
+  v.writeAt(kField, kFieldCol, std::string(kFieldWidth, ' '), makeAttr(15, 1));
+  v.locate(kField, kFieldCol);
+  return v;
+}
+
+// Every other character an umlaut (two bytes in UTF-8); at the end of the
+// field the typing goes on over its first character.
+void typeOne(VideoMemory& v, long long n) {
+  const int at = static_cast<int>((n - 1) % kFieldWidth);
+  const std::uint8_t ch = static_cast<std::uint8_t>(n % 2 ? 0x84 : 'a' + n % 26);
+  v.setCell(kField, kFieldCol + at, Cell{ch, makeAttr(15, 1)});
+  v.locate(kField, kFieldCol + at + 1);
+}
+
+// The character; where the cursor had to come back first, the floor of a change.
+std::size_t typedFloor(const VideoMemory& before, const VideoMemory& after) {
+  if (after.cursorCol() != before.cursorCol() + 1) return floorBytes(before, after);
+  return glyphBytes(after.cell(kField, after.cursorCol() - 1).ch);
+}
+
+// The payee list: window 3 to 24, each line written at row 20, then the window scrolls.
+VideoMemory listScreen() {
+  VideoMemory v;
+  v.writeAt(1, 1, cp437(" Satznummer▐ Empfängername             ▐ Strasse            ▐ Wohnort          "),
+            makeAttr(0, 7));
+  v.writeAt(25, 1, cp437("NACHRICHT:  Zum Auflisten der Daten bitte eine beliebige Taste drücken."), makeAttr(0, 7));
+  v.setColour(15, 0);
+  v.setScrollWindow(3, 24);
+  return v;
+}
+
+void listOne(VideoMemory& v, long long n) {
+  v.writeAt(20, 2, std::to_string(n), v.attribute());
+  v.writeAt(20, 14,
+            cp437("Empfänger " + std::to_string(n % 5000) + "                Ringstraße " + std::to_string(n % 300) +
+                  "       Köln"),
+            v.attribute());
+  v.locate(24, 1);
+  v.newline();
+}
+
+// The line (now at row 19) from its first to its last character, and a line feed.
+std::size_t lineFloor(const VideoMemory&, const VideoMemory& after) {
+  const std::string row = after.text(19);
+  const std::size_t first = row.find_first_not_of(' '), last = row.find_last_not_of(' ');
+  std::size_t bytes = 1;
+  for (std::size_t i = first; i <= last; ++i) bytes += glyphBytes(static_cast<std::uint8_t>(row[i]));
+  return bytes;
+}
+
+// A whole screen: the clear in the colours of most blanks, then the runs.
+std::size_t redrawFloor(const VideoMemory&, const VideoMemory& after) {
+  std::array<int, 256> count{};
+  for (const Cell& c : after.cells())
+    if (c.ch == ' ') ++count[c.attr];
+  VideoMemory cleared;
+  cleared.setAttribute(static_cast<std::uint8_t>(std::max_element(count.begin(), count.end()) - count.begin()));
+  cleared.clear();
+  return 4 + sgrBytes(cleared.attribute()) + floorBytes(cleared, after);
+}
+
+const Scene kBarMove{"xterm-256color", menuWithBar, moveBar, floorBytes};
+const Scene kTyping{"xterm-256color", fieldScreen, typeOne, typedFloor};
+const Scene kListXterm{"xterm-256color", listScreen, listOne, lineFloor};
+const Scene kListTmux{"tmux-256color", listScreen, listOne, lineFloor};
+
+// The floor per frame, averaged over the first 1,000 frames.
+double floorPerFrame(const Scene& scene) {
+  VideoMemory v = scene.start();
+  std::size_t total = 0;
+  for (long long n = 1; n <= 1000; ++n) {
+    const VideoMemory before = v;
+    scene.step(v, n);
+    total += scene.floor(before, v);
+  }
+  return static_cast<double>(total) / 1000;
+}
+
+void Frames(benchmark::State& state, const Scene* scene) {
+  ScreenRenderer r(ColourMode::Sixteen, true, capsOf(scene->term));
+  VideoMemory v = scene->start();
   std::string out;
   r.frame(v, out);
-  int item = 0;
   std::size_t bytes = 0;
+  long long n = 0;
   for (auto _ : state) {
-    placeBar(v, item, 7);
-    item = (item + 1) % kItems;
-    placeBar(v, item, makeAttr(0, 7));
+    scene->step(v, ++n);
     out.clear();
     r.frame(v, out);
     bytes += out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  const double perFrame = static_cast<double>(bytes) / static_cast<double>(state.iterations());
-  state.counters["bytes"] = perFrame;
-  state.counters["ratio"] = perFrame / (2 * kBarWidth);
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+  state.counters["floor"] = floorPerFrame(*scene);
 }
-BENCHMARK(MenuBarMoves);
 
 void FullRedraw(benchmark::State& state) {
-  ScreenRenderer r(ColourMode::Sixteen, true);
+  ScreenRenderer r(ColourMode::Sixteen, true, capsOf("xterm-256color"));
   VideoMemory v = menuScreen();
   placeBar(v, 4, makeAttr(0, 7));
   std::string out;
@@ -86,13 +238,64 @@ void FullRedraw(benchmark::State& state) {
     bytes += out.size();
     benchmark::DoNotOptimize(out.data());
   }
-  const double perFrame = static_cast<double>(bytes) / static_cast<double>(state.iterations());
-  state.counters["bytes"] = perFrame;
-  state.counters["ratio"] = perFrame / (VideoMemory::kRows * VideoMemory::kCols);
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+  state.counters["floor"] = static_cast<double>(redrawFloor(v, v));
 }
-BENCHMARK(FullRedraw);
+
+BENCHMARK_CAPTURE(Frames, MenuBarMove, &kBarMove)->Repetitions(5);
+BENCHMARK_CAPTURE(Frames, TypedCharacter, &kTyping)->Repetitions(5);
+BENCHMARK_CAPTURE(Frames, ListedLineXterm, &kListXterm)->Repetitions(5);
+BENCHMARK_CAPTURE(Frames, ListedLineTmux, &kListTmux)->Repetitions(5);
+BENCHMARK(FullRedraw)->Repetitions(5);
+
+// Medians of the repetitions, and the ratios the goals are stated in.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      Series& s = series_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)];
+      s.bytes.push_back(r.counters.at("bytes"));
+      s.floor.push_back(r.counters.at("floor"));
+      s.ns.push_back(r.GetAdjustedCPUTime());
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nbytes per frame, medians of 5 runs (floor: see the top of terminal_bench.cpp)\n");
+    line("bar move", "Frames/MenuBarMove", "goal: no worse than before");
+    line("typed character", "Frames/TypedCharacter", "goal: <= 2 bytes");
+    line("listed line, xterm-256color", "Frames/ListedLineXterm", "goal: <= less's, see listing_bench");
+    line("listed line, tmux-256color", "Frames/ListedLineTmux", "no bce: the row that comes in is drawn");
+    line("full redraw", "FullRedraw", "goal: no worse than before");
+  }
+
+ private:
+  struct Series {
+    std::vector<double> bytes, floor, ns;
+  };
+  static double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  }
+  void line(const char* what, const std::string& name, const char* goal) {
+    const Series& s = series_[name];
+    const double bytes = median(s.bytes), floor = median(s.floor);
+    std::printf("  %-28s %7.1f bytes, floor %7.1f, ratio %5.2f, %8.0f ns CPU  (%s)\n", what, bytes, floor,
+                floor > 0 ? bytes / floor : 0.0, median(s.ns), goal);
+  }
+  std::map<std::string, Series> series_;
+};
 
 }  // namespace
 }  // namespace finovar
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  finovar::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

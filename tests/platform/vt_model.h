@@ -210,7 +210,7 @@ class VtModel {
         break;
       case 'J':
         if (n[0] != 2) errors.push_back("partial erase");
-        for (Cell& c : cells_) c = Cell{U' ', style_};
+        for (Cell& c : cells_) c = erased();
         ++clears;
         break;
       case 'm':

@@ -1,0 +1,199 @@
+// A scrolling list in a real pseudo terminal (80 x 25), one key a line:
+// the bank program's list of payees against `less` stepping through the
+// same lines with "j", both started in the same run, with the same TERM,
+// the keys typed ahead. The clock runs from the first key of the list to
+// the arrival of its last line; the bytes are all the program wrote
+// meanwhile. Printed: medians of five runs, per line, and our ratio to less.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bank/accounts.h"
+#include "platform/cp437.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kLines = 2000;
+
+std::string name(int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "Name %06d", n);
+  return buf;
+}
+
+// The line as the list shows it (UTF-8), for less.
+std::string listedLine(int n) {
+  std::string line = "  " + std::to_string(n);
+  line.resize(13, ' ');
+  line += name(n);
+  line.resize(41, ' ');
+  line += "Ringstraße " + std::to_string(n % 300);
+  line.resize(62, ' ');
+  return line + (n % 2 ? "Bonn" : "Köln");
+}
+
+struct Child {
+  pid_t pid = -1;
+  int master = -1;
+  std::string seen;  // all output since the last mark
+};
+
+Child start(const std::vector<std::string>& argv, const std::filesystem::path& dir, const std::string& term) {
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  Child c;
+  c.pid = forkpty(&c.master, nullptr, nullptr, &ws);
+  if (c.pid == 0) {
+    if (::chdir(dir.c_str()) != 0) _exit(127);
+    ::setenv("TERM", term.c_str(), 1);
+    ::setenv("FINOVAR_DATE", "1990-06-15", 1);
+    ::setenv("FINOVAR_PAUSE_SCALE", "0", 1);
+    ::setenv("LESSHISTFILE", "-", 1);
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::unsetenv("LESS");
+    ::unsetenv("FINOVAR_SCREEN_FD");
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    _exit(127);
+  }
+  return c;
+}
+
+// Writes `keys` while reading the output, until the output holds `marker`
+// (false after 20 s without it).
+bool typeUntil(Child& c, std::string keys, const std::string& marker) {
+  const auto limit = Clock::now() + std::chrono::seconds(20);
+  char buf[65536];
+  while (c.seen.find(marker) == std::string::npos) {
+    if (Clock::now() > limit) return false;
+    pollfd p{c.master, static_cast<short>(POLLIN | (keys.empty() ? 0 : POLLOUT)), 0};
+    if (::poll(&p, 1, 1000) <= 0) continue;
+    if (p.revents & POLLIN) {
+      const ssize_t n = ::read(c.master, buf, sizeof buf);
+      if (n <= 0) return false;
+      c.seen.append(buf, static_cast<std::size_t>(n));
+    }
+    if ((p.revents & POLLOUT) && !keys.empty()) {
+      const ssize_t n = ::write(c.master, keys.data(), std::min<std::size_t>(keys.size(), 256));
+      if (n > 0) keys.erase(0, static_cast<std::size_t>(n));
+    }
+  }
+  return true;
+}
+
+void stop(Child& c) {
+  ::kill(c.pid, SIGTERM);
+  char buf[4096];
+  while (::waitpid(c.pid, nullptr, WNOHANG) == 0) {
+    pollfd p{c.master, POLLIN, 0};
+    if (::poll(&p, 1, 50) > 0 && ::read(c.master, buf, sizeof buf) <= 0) break;
+  }
+  ::waitpid(c.pid, nullptr, 0);
+  ::close(c.master);
+}
+
+struct Result {
+  double usPerLine = -1, bytesPerLine = -1;
+};
+
+// The list from its first key: `lines` keys, the clock stops at the last line.
+Result measureList(Child& c, const std::string& key, int lastLine) {
+  c.seen.clear();
+  std::string keys;
+  for (int i = 0; i < kLines; ++i) keys += key;
+  const auto t0 = Clock::now();
+  if (!typeUntil(c, keys, name(lastLine))) return {};
+  const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+  return {us / kLines, static_cast<double>(c.seen.size()) / kLines};
+}
+
+Result ours(const std::filesystem::path& dir, const std::string& term) {
+  Child c = start({std::string(FINOVAR_BIN_DIR) + "/tambro1"}, dir, term);
+  Result r;
+  // Item 6, the payees; L lists them; the first line stands before the first key.
+  if (typeUntil(c, "", "Zur\xC3\xBC" "ck zu Dos") && typeUntil(c, "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r", "(L)isten") &&
+      typeUntil(c, "l", name(1)))
+    r = measureList(c, " ", kLines + 1);
+  stop(c);
+  return r;
+}
+
+Result less(const std::filesystem::path& dir, const std::string& term) {
+  Child c = start({"less", (dir / "liste.txt").string()}, dir, term);
+  Result r;
+  // 24 lines and the prompt on the first screen; each j brings one more.
+  if (typeUntil(c, "", name(24))) r = measureList(c, "j", kLines + 24);
+  stop(c);
+  return r;
+}
+
+std::filesystem::path makeData() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "finovar-listing-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  const std::filesystem::path dir = pattern;
+  std::ofstream payees(dir / finovar::kPayeeAccountFile, std::ios::binary);
+  std::ofstream text(dir / "liste.txt");
+  for (int n = 1; n <= kLines + 30; ++n) {
+    finovar::PayeeAccount a;
+    a.name = name(n);
+    a.street = finovar::cp437("Ringstraße " + std::to_string(n % 300));
+    a.city = finovar::cp437(n % 2 ? "Bonn" : "Köln");
+    payees << finovar::payeeAccountLayout().encode(a);
+    text << listedLine(n) << "\n";
+  }
+  return dir;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  if (std::system("command -v less > /dev/null 2>&1") != 0) {
+    std::printf("listing_bench: less is not installed, nothing to compare with\n");
+    return 0;
+  }
+  const std::filesystem::path dir = makeData();
+  std::printf("list of %d payees, one key a line, in a pseudo terminal of 80 x 25 (medians of 5 runs)\n", kLines);
+  for (const std::string term : {"xterm-256color", "tmux-256color"}) {
+    std::vector<double> ourUs, ourBytes, lessUs, lessBytes;
+    for (int run = 0; run < 5; ++run) {
+      const Result o = ours(dir, term), l = less(dir, term);
+      if (o.usPerLine < 0 || l.usPerLine < 0) {
+        std::printf("  %s: run %d did not finish (ours %.1f, less %.1f)\n", term.c_str(), run, o.usPerLine,
+                    l.usPerLine);
+        continue;
+      }
+      ourUs.push_back(o.usPerLine), ourBytes.push_back(o.bytesPerLine);
+      lessUs.push_back(l.usPerLine), lessBytes.push_back(l.bytesPerLine);
+    }
+    if (ourUs.empty()) continue;
+    std::printf("  TERM=%s\n", term.c_str());
+    std::printf("    time per line:  ours %6.1f us, less %6.1f us, ratio %.2f (goal <= 1)\n", median(ourUs),
+                median(lessUs), median(ourUs) / median(lessUs));
+    std::printf("    bytes per line: ours %6.1f,    less %6.1f,    ratio %.2f (goal <= 1)\n", median(ourBytes),
+                median(lessBytes), median(ourBytes) / median(lessBytes));
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return 0;
+}
