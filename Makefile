@@ -81,8 +81,11 @@ run: build
 	done; \
 	echo "Built, but no program of the suite can be started yet."
 
+# Only the benchmarks (*_bench): their helper programs need a terminal and wait for a key.
 bench: build
-	@for b in $(BUILD)/bench/*; do if [ -f $$b ] && [ -x $$b ]; then $$b; fi; done
+	@status=0; for b in $(BUILD)/bench/*_bench; do \
+	  if [ -f $$b ] && [ -x $$b ]; then $$b < /dev/null || status=1; fi; \
+	done; exit $$status
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 # A Debian package of the suite (Release build), in $(REL_BUILD)/.

@@ -112,24 +112,29 @@ struct Result {
   double usPerLine = -1, bytesPerLine = -1;
 };
 
-// The list from its first key: `lines` keys, the clock stops at the last line.
-Result measureList(Child& c, const std::string& key, int lastLine) {
+// The list from its first key: kLines keys, the clock stops when `end` arrives.
+Result measureList(Child& c, const std::string& key, const std::string& end) {
   c.seen.clear();
   std::string keys;
   for (int i = 0; i < kLines; ++i) keys += key;
   const auto t0 = Clock::now();
-  if (!typeUntil(c, keys, name(lastLine))) return {};
+  if (!typeUntil(c, keys, end)) return {};
   const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
   return {us / kLines, static_cast<double>(c.seen.size()) / kLines};
 }
 
+// The bank program measured; another build's can be given as the first argument.
+std::string gProgram = std::string(FINOVAR_BIN_DIR) + "/tambro1";
+
 Result ours(const std::filesystem::path& dir, const std::string& term) {
-  Child c = start({std::string(FINOVAR_BIN_DIR) + "/tambro1"}, dir, term);
+  Child c = start({gProgram}, dir, term);
   Result r;
-  // Item 6, the payees; L lists them; the first line stands before the first key.
+  // Item 6, the payees; L lists them; the first line stands before the first
+  // key, the key after the last line brings the end of the list (a text that
+  // arrives whole, whatever a renderer leaves out of a line like the one before).
   if (typeUntil(c, "", "Zur\xC3\xBC" "ck zu Dos") && typeUntil(c, "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r", "(L)isten") &&
       typeUntil(c, "l", name(1)))
-    r = measureList(c, " ", kLines + 1);
+    r = measureList(c, " ", "keine weiteren Empf");
   stop(c);
   return r;
 }
@@ -138,7 +143,7 @@ Result less(const std::filesystem::path& dir, const std::string& term) {
   Child c = start({"less", (dir / "liste.txt").string()}, dir, term);
   Result r;
   // 24 lines and the prompt on the first screen; each j brings one more.
-  if (typeUntil(c, "", name(24))) r = measureList(c, "j", kLines + 24);
+  if (typeUntil(c, "", name(24))) r = measureList(c, "j", name(kLines + 24));
   stop(c);
   return r;
 }
@@ -149,12 +154,12 @@ std::filesystem::path makeData() {
   const std::filesystem::path dir = pattern;
   std::ofstream payees(dir / finovar::kPayeeAccountFile, std::ios::binary);
   std::ofstream text(dir / "liste.txt");
-  for (int n = 1; n <= kLines + 30; ++n) {
+  for (int n = 1; n <= kLines + 24; ++n) {
     finovar::PayeeAccount a;
     a.name = name(n);
     a.street = finovar::cp437("Ringstraße " + std::to_string(n % 300));
     a.city = finovar::cp437(n % 2 ? "Bonn" : "Köln");
-    payees << finovar::payeeAccountLayout().encode(a);
+    if (n <= kLines) payees << finovar::payeeAccountLayout().encode(a);
     text << listedLine(n) << "\n";
   }
   return dir;
@@ -167,7 +172,8 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) gProgram = argv[1];
   if (std::system("command -v less > /dev/null 2>&1") != 0) {
     std::printf("listing_bench: less is not installed, nothing to compare with\n");
     return 0;
