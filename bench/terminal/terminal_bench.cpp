@@ -161,11 +161,10 @@ VideoMemory listScreen() {
 }
 
 void listOne(VideoMemory& v, long long n) {
+  static const std::string name = cp437("Empfänger "), street = cp437("                Ringstraße "),
+                           city = cp437("       Köln");
   v.writeAt(20, 2, std::to_string(n), v.attribute());
-  v.writeAt(20, 14,
-            cp437("Empfänger " + std::to_string(n % 5000) + "                Ringstraße " + std::to_string(n % 300) +
-                  "       Köln"),
-            v.attribute());
+  v.writeAt(20, 14, name + std::to_string(n % 5000) + street + std::to_string(n % 300) + city, v.attribute());
   v.locate(24, 1);
   v.newline();
 }
