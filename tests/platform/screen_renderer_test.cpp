@@ -412,12 +412,17 @@ TEST(ScreenRendererScrolls, EveryScrollAndTypedCharacterShowsWhatAFullRedrawShow
           ASSERT_TRUE(sameCells(vt, full)) << "frame " << i;
           ASSERT_TRUE(showsVideo(vt, v, mode)) << "frame " << i;
           ASSERT_EQ(vt.cursorVisible, v.cursorVisible());
-          if (v.cursorVisible()) ASSERT_EQ(std::pair(vt.row, vt.col), std::pair(v.cursorRow(), v.cursorCol()));
+          if (v.cursorVisible()) {
+            ASSERT_EQ(std::pair(vt.row, vt.col), std::pair(v.cursorRow(), v.cursorCol()));
+          }
         }
         EXPECT_EQ(vt.clears, 1) << "a scroll is never a full redraw";
-        if (kind.caps.bce && !kind.caps.csr.empty() && mode == ColourMode::Sixteen)
+        if (kind.caps.bce && !kind.caps.csr.empty() && mode == ColourMode::Sixteen) {
           EXPECT_EQ(vt.scrolls, step.scrollsOnXterm);
-        if (kind.caps.ind.empty()) EXPECT_EQ(vt.scrolls, 0);
+        }
+        if (kind.caps.ind.empty()) {
+          EXPECT_EQ(vt.scrolls, 0);
+        }
         // The region is given back whole before another program takes the terminal.
         std::string out;
         r.release(out);
@@ -514,7 +519,9 @@ TEST(ScreenRendererScrolls, RandomScrollsAndChangesOnEveryKindOfTerminal) {
         v.showCursor(rng() % 2);
         vt.feed(frame(r, v));
         ASSERT_TRUE(showsVideo(vt, v, mode)) << "round " << round;
-        if (v.cursorVisible()) ASSERT_EQ(std::pair(vt.row, vt.col), std::pair(v.cursorRow(), v.cursorCol()));
+        if (v.cursorVisible()) {
+          ASSERT_EQ(std::pair(vt.row, vt.col), std::pair(v.cursorRow(), v.cursorCol()));
+        }
       }
       EXPECT_EQ(vt.clears, 1);
     }
