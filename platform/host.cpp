@@ -7,20 +7,12 @@ Host::Host(Terminal& terminal_, Clock& clock_, Speaker& speaker_, Pacer& pacer_,
     : terminal(terminal_),
       keyboard(terminal_, video),
       clock(clock_),
-      speaker(speaker_),
+      speaker(speaker_, terminal_, video),
       pacer(pacer_),
       printer(printer_),
       files(files_),
       programs(programs_),
-      programDir(std::move(programDir_)) {
-  // A tone sounds with the screen as the program has drawn it so far.
-  previousScreen_ = {speaker.screenTerminal(), speaker.screenShown()};
-  speaker.showBeforeTone(&terminal, &video);
-}
-
-Host::~Host() {
-  if (speaker.screenShown() == &video) speaker.showBeforeTone(previousScreen_.first, previousScreen_.second);
-}
+      programDir(std::move(programDir_)) {}
 
 void Host::pause(int steps) {
   present();

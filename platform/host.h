@@ -21,27 +21,40 @@
 
 namespace finovar {
 
+// The loudspeaker as a program sounds it: the screen is brought up to date
+// first, so that what the program drew stands while the tone plays.
+class ScreenFirstSpeaker {
+ public:
+  ScreenFirstSpeaker(Speaker& speaker, Terminal& terminal, const VideoMemory& video)
+      : speaker_(speaker), terminal_(terminal), video_(video) {}
+  void tone(double hz, double ticks) {
+    terminal_.present(video_);
+    speaker_.tone(hz, ticks);
+  }
+
+ private:
+  Speaker& speaker_;
+  Terminal& terminal_;
+  const VideoMemory& video_;
+};
+
 class Host {
  public:
   Host(Terminal& terminal, Clock& clock, Speaker& speaker, Pacer& pacer, PrinterPort& printer,
        RecordStore& files, Programs& programs, std::filesystem::path programDir);
-  ~Host();
-  Host(const Host&) = delete;
-  Host& operator=(const Host&) = delete;
 
   VideoMemory video;
   Terminal& terminal;
   Keyboard keyboard;
   Clock& clock;
-  Speaker& speaker;
+  ScreenFirstSpeaker speaker;
   Pacer& pacer;
   PrinterPort& printer;
   RecordStore& files;
   Programs& programs;
   std::filesystem::path programDir;  // where the programs and delivered files are
 
-  // Pause(n): the screen is brought up to date, then the wait. A tone of
-  // the speaker brings the screen up to date too.
+  // Pause(n): the screen is brought up to date, then the wait (as before a tone).
   void pause(int steps);
   void present() { terminal.present(video); }
 
@@ -52,9 +65,6 @@ class Host {
   // Runs a child program of the suite and waits; the screen is handed over
   // and taken back (with what the child left on it). nullopt: did not start.
   std::optional<int> runChild(std::string_view name, const std::vector<std::string>& args = {});
-
- private:
-  std::pair<Terminal*, const VideoMemory*> previousScreen_;  // what the speaker showed before this host
 };
 
 // Whether a program keeps the data directory to itself while it runs (the

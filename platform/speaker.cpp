@@ -43,17 +43,12 @@ void appendLine(const std::string& path, const std::string& line) {
 
 }  // namespace
 
-void Speaker::tone(double hz, double ticks) {
-  if (screen_ != nullptr) screenTerminal_->present(*screen_);
-  play(hz, ticks);
-}
-
 std::string toneLogLine(double hz, double ticks) { return shortest(hz) + " " + shortest(ticks); }
 
 TerminalSpeaker::TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath)
     : terminal_(terminal), pacer_(pacer), logPath_(std::move(logPath)) {}
 
-void TerminalSpeaker::play(double hz, double ticks) {
+void TerminalSpeaker::tone(double hz, double ticks) {
   double start = secondsNow();
   if (start - lastToneEnd_ > kRunGapSeconds) terminal_.bell();
   if (!logPath_.empty()) appendLine(logPath_, toneLogLine(hz, ticks));

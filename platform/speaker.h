@@ -10,7 +10,6 @@ namespace finovar {
 
 class Terminal;
 class Pacer;
-class VideoMemory;
 
 struct Tone {
   double hz = 0;
@@ -21,23 +20,7 @@ struct Tone {
 class Speaker {
  public:
   virtual ~Speaker() = default;
-  // Sounds a tone; what the program drew before it is on the screen first,
-  // so that it stands while the tone plays.
-  void tone(double hz, double ticks);
-  // The screen shown before each tone (the host sets its own; null: none).
-  void showBeforeTone(Terminal* terminal, const VideoMemory* video) {
-    screenTerminal_ = terminal;
-    screen_ = video;
-  }
-  const VideoMemory* screenShown() const { return screen_; }
-  Terminal* screenTerminal() const { return screenTerminal_; }
-
- protected:
-  virtual void play(double hz, double ticks) = 0;
-
- private:
-  Terminal* screenTerminal_ = nullptr;
-  const VideoMemory* screen_ = nullptr;
+  virtual void tone(double hz, double ticks) = 0;
 };
 
 // Rings the terminal bell once for a run of tones that follow each other
@@ -47,9 +30,7 @@ class TerminalSpeaker : public Speaker {
  public:
   // `logPath` empty: no tone log.
   TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath);
-
- protected:
-  void play(double hz, double ticks) override;
+  void tone(double hz, double ticks) override;
 
  private:
   Terminal& terminal_;
@@ -61,10 +42,8 @@ class TerminalSpeaker : public Speaker {
 // Records the tones, for tests.
 class RecordingSpeaker : public Speaker {
  public:
+  void tone(double hz, double ticks) override { tones.push_back({hz, ticks}); }
   std::vector<Tone> tones;
-
- protected:
-  void play(double hz, double ticks) override { tones.push_back({hz, ticks}); }
 };
 
 // "<Hz> <ticks>" as written to the tone log.

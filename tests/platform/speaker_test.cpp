@@ -60,11 +60,9 @@ TEST(TerminalSpeaker, ALogThatCannotBeWrittenIsNoFailure) {
 class ScreenAtTone : public Speaker {
  public:
   explicit ScreenAtTone(const HeadlessTerminal& t) : terminal(t) {}
+  void tone(double, double) override { rows.push_back(terminal.text(3, 1, 7)); }
   const HeadlessTerminal& terminal;
   std::vector<std::string> rows;  // row 3 as the terminal showed it at each tone
-
- protected:
-  void play(double, double) override { rows.push_back(terminal.text(3, 1, 7)); }
 };
 
 TEST(HostSpeaker, TheScreenIsUpToDateBeforeEachTone) {
@@ -73,9 +71,9 @@ TEST(HostSpeaker, TheScreenIsUpToDateBeforeEachTone) {
   ScreenAtTone speaker(t.terminal);
   Host host(t.terminal, t.clock, speaker, t.pacer, t.printer, t.files, t.programs, dir.path());
   host.video.writeAt(3, 1, "Meldung", 7);
-  speaker.tone(800, 4.55);
+  host.speaker.tone(800, 4.55);
   host.video.writeAt(3, 1, "Zweite ", 7);
-  speaker.tone(50, 0.2);
+  host.speaker.tone(50, 0.2);
   EXPECT_EQ(speaker.rows, (std::vector<std::string>{"Meldung", "Zweite "}));
 
   // The test host's own speaker does the same.
