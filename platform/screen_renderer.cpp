@@ -406,8 +406,6 @@ void ScreenRenderer::frame(const VideoMemory& video, std::string& out) {
   const std::size_t start = out.size();
   moved_ = false;
   if (!known_) {
-    out += "\x1b[0m";
-    attr_ = -1;
     // A scroll region another program left is taken away with the screen.
     if (!scroll_.csr.empty()) {
       out += expandCap(scroll_.csr, 0, kRows - 1);
@@ -417,7 +415,11 @@ void ScreenRenderer::frame(const VideoMemory& video, std::string& out) {
     // Where the terminal clears in the current background (bce), it
     // clears in the colours of the most blanks, which then need no drawing.
     const int fill = scroll_.bce ? commonBlank(video, mode_) : -1;
-    if (fill >= 0) setAttribute(static_cast<std::uint8_t>(fill), out);
+    attr_ = -1;
+    if (fill >= 0)
+      setAttribute(static_cast<std::uint8_t>(fill), out);  // from an unknown state: with a reset
+    else
+      out += "\x1b[0m";
     out += "\x1b[H\x1b[2J";
     row_ = col_ = 1;
     known_ = true;
