@@ -74,10 +74,20 @@ test: build build-sanitize build-release fuzz
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# On the first start (an empty data directory) demo data are offered;
+# DEMO=ja takes them without asking, DEMO=nein starts empty.
+DEMO ?=
 run: build
 	@mkdir -p $(DATA_DIR)
+	@if [ -z "$$(ls -A $(DATA_DIR))" ] && [ "$(DEMO)" != nein ]; then \
+	  answer=$(DEMO); \
+	  if [ -z "$$answer" ] && [ -t 0 ]; then \
+	    printf 'Das Datenverzeichnis %s ist leer. Beispieldaten anlegen? [J/n] ' "$(DATA_DIR)"; read answer; \
+	  fi; \
+	  case "$$answer" in n|N|nein|Nein) ;; *) $(BUILD)/bin/finovar-demo $(DATA_DIR) ;; esac; \
+	fi
 	@for p in tambro tambro1; do \
-	  if [ -x $(BUILD)/bin/$$p ]; then cd $(DATA_DIR) && exec ../$(BUILD)/bin/$$p; fi; \
+	  if [ -x $(BUILD)/bin/$$p ]; then cd $(DATA_DIR) && exec $(CURDIR)/$(BUILD)/bin/$$p; fi; \
 	done; \
 	echo "Built, but no program of the suite can be started yet."
 

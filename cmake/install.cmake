@@ -2,7 +2,7 @@
 # pictures in share/finovar/ (the delivered-file lookup finds them there),
 # the manual page; and a Debian package of it (make package).
 set(finovar_programs tambro tambro1 kestil1 garvel quimbel rospel volpera tipplor dormix druckvorschau
-    finovar-export)
+    finovar-export finovar-demo)
 foreach(program ${finovar_programs})
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,155 @@
+#include "tools/demo/demo_data.h"
+
+#include <fstream>
+#include <vector>
+
+#include "bank/accounts.h"
+#include "bank/debit_record.h"
+#include "bank/transfer_record.h"
+#include "guarantee/guarantee_record.h"
+#include "platform/cp437.h"
+
+namespace finovar {
+
+namespace {
+
+std::string date(int day, int month, int year) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", day, month, year);
+  return buf;
+}
+
+const std::vector<UserAccount>& owners() {
+  static const std::vector<UserAccount> all = {
+      {cp437("Schreinerei Kühn"), "Lindenweg 4", "8000", cp437("München"), "Stadtsparkasse", cp437("München"), "1",
+       "4711", "70150000", "J"},
+      {cp437("Kühn, Martin"), "Lindenweg 4", "8000", cp437("München"), "Volksbank", cp437("München"), "2",
+       "880022", "70190000", "N"},
+  };
+  return all;
+}
+
+const std::vector<PayeeAccount>& payees() {
+  static const std::vector<PayeeAccount> all = {
+      {"Holzhandel Berger", "Am Sägewerk 2", "8050", "Freising", "1", "Sparkasse", "Freising", "1", "123456",
+       "70051003", "Kd.-Nr. 5521"},
+      {cp437("Stadtwerke München"), "Emmy-Noether-Str. 2", "8000", cp437("München"), "2", "Stadtsparkasse",
+       cp437("München"), "2", "907000", "70150000", "Vertrag 88-113"},
+      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "3", "Raiffeisenbank", "Kirchheim", "3", "55221",
+       "70169465", ""},
+      {"Huber, Anna", "Gartenstr. 12", "8000", cp437("München"), "4", "Postbank", cp437("München"), "4",
+       "3344556", "70010080", "Miete Werkstatt"},
+      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "5", "Commerzbank", "Augsburg", "5", "778899",
+       "72040046", ""},
+  };
+  return all;
+}
+
+template <typename Record>
+bool writeAll(const std::filesystem::path& path, const RecordLayout<Record>& layout,
+              const std::vector<Record>& records, std::string& why) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (const Record& r : records) out << layout.encode(r);
+  out.flush();
+  if (!out) why = "nicht zu schreiben: " + path.string();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why) {
+  const std::string yy = date(1, 1, year).substr(8, 2);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.empty() && name[0] != '.') {
+      why = "das Verzeichnis ist nicht leer (" + name + ")";
+      return false;
+    }
+  }
+  if (ec) {
+    why = "das Verzeichnis ist nicht zu lesen: " + dir.string();
+    return false;
+  }
+
+  std::vector<TransferRecord> standard, extended;
+  const struct {
+    int owner, payee, day, month;
+    float amount;
+    const char* text1;
+    const char* text2;
+  } transfers[] = {
+      {0, 0, 15, 1, 1843.20f, "Rechnung 2231 vom 02.01.", "Fichte und Eiche"},
+      {0, 1, 31, 1, 212.75f, "Strom Januar", "Vertrag 88-113"},
+      {0, 2, 14, 2, 5400.00f, "Abschlag Neubau Halle", "2. Rate"},
+      {1, 3, 1, 3, 650.00f, cp437("Miete März").c_str(), "Werkstatt"},
+      {0, 4, 20, 3, 389.90f, "Rechnung 7/113", "Beschlaege"},
+      {0, 0, 2, 4, 977.45f, "Rechnung 2298", "Skonto abgezogen"},
+  };
+  for (const auto& t : transfers) {
+    TransferEntry e;
+    e.transferDate = date(t.day, t.month, year);
+    e.amount = t.amount;
+    e.textLine1 = t.text1;
+    e.textLine2 = t.text2;
+    e.documentNo1 = t.text1;
+    e.documentExtra1 = date(t.day, t.month, year);
+    e.remark = t.text2;
+    standard.push_back(makeTransferRecord(owners()[t.owner], payees()[t.payee], e));
+    extended.push_back(makeTransferRecord(owners()[t.owner], payees()[t.payee], e));
+  }
+
+  std::vector<DebitRecord> debits;
+  const struct {
+    int payee, day, month;
+    float amount;
+    const char* text;
+  } collected[] = {
+      {3, 5, 2, 120.00f, "Nebenkosten Februar"}, {2, 28, 2, 2300.00f, "Schrankwand Buero"},
+      {0, 10, 4, 86.50f, "Zuschnitt Auftrag 17"}};
+  for (const auto& d : collected) {
+    DebitEntry e;
+    e.debitDate = date(d.day, d.month, year);
+    e.amount = d.amount;
+    e.textLines[0] = d.text;
+    e.textLines[1] = "Schreinerei Kuehn";
+    debits.push_back(makeDebitRecord(owners()[0], payees()[d.payee], e));
+  }
+
+  std::vector<GuaranteeRecord> guarantees;
+  const struct {
+    const char* number;
+    int returnYear;
+    double amount;
+    const char* principal;
+    const char* project;
+  } given[] = {
+      {"B-1001", year, 12500.00, "Maier Bau GmbH", "Neubau Halle"},
+      {"B-1002", year + 1, 4800.00, "Gemeinde Kirchheim", "Kindergarten"},
+      {"B-1003", year + 1, 2150.50, "Huber, Anna", "Umbau Dach"},
+      {"B-1004", year + 2, 9900.00, "Maier Bau GmbH", "Lagerhalle Ost"},
+  };
+  for (const auto& g : given) {
+    GuaranteeRecord r;
+    r.issueDate = date(1, 3, year);
+    r.returnDate = date(31, 12, g.returnYear);
+    r.certificateNo = g.number;
+    r.accountNumber = "4711";
+    r.principal = g.principal;
+    r.buildingProject = g.project;
+    r.workDone = "Schreinerarbeiten";
+    r.guaranteeKind = cp437("Gewährleistung");
+    r.securityAmount = g.amount;
+    guarantees.push_back(r);
+  }
+
+  return writeAll(dir / kUserAccountFile, userAccountLayout(), owners(), why) &&
+         writeAll(dir / kPayeeAccountFile, payeeAccountLayout(), payees(), why) &&
+         writeAll(dir / transferFileName(Edition::Standard, yy), transferLayout(Edition::Standard), standard, why) &&
+         writeAll(dir / transferFileName(Edition::Extended, yy), transferLayout(Edition::Extended), extended, why) &&
+         writeAll(dir / debitFileName(Edition::Standard, yy), debitLayout(), debits, why) &&
+         writeAll(dir / debitFileName(Edition::Extended, yy), debitLayout(), debits, why) &&
+         writeAll(dir / "GARVEL.DAT", guaranteeLayout(), guarantees, why);
+}
+
+}  // namespace finovar

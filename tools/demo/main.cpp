@@ -1,0 +1,25 @@
+// finovar-demo: fills an empty data directory with demo data of this year.
+#include <iostream>
+
+#include "platform/clock.h"
+#include "platform/settings.h"
+#include "platform/standard_options.h"
+#include "tools/demo/demo_data.h"
+
+int main(int argc, char** argv) {
+  finovar::answerStandardOptions(argc, argv,
+                                 {"finovar-demo", "[VERZEICHNIS]",
+                                  "Legt in einem leeren Datenverzeichnis (Vorgabe: das aktuelle) Beispieldaten\n"
+                                  "des laufenden Jahres an: eigene Konten, Empfänger, Überweisungen,\n"
+                                  "Lastschriften und Bürgschaften, damit Listen und Formulare gleich zu sehen sind.\n"});
+  finovar::requireReadableSettings();
+  const std::filesystem::path dir = argc > 1 ? argv[1] : ".";
+  finovar::SystemClock clock(dir);
+  std::string why;
+  if (!finovar::writeDemoData(dir, clock.today().year, why)) {
+    std::cerr << "finovar-demo: keine Beispieldaten angelegt: " << why << "\n";
+    return 1;
+  }
+  std::cout << "Beispieldaten in " << dir.string() << " angelegt.\n";
+  return 0;
+}
