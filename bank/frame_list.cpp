@@ -39,13 +39,14 @@ float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
   v.writeAt(25, 53, "\x19", makeAttr(0, 7));
   v.setAttribute(kFrame);
   v.setScrollWindow(3, 23);
+  // Row 23 gets its bars before the first line too, so that the rows it
+  // scrolls up keep the frame closed.
+  drawSideBars(v, 23, list.rightColumn);
   float total = 0;
   const long long count = file.count();
   std::string bytes;
   for (long long n = 1; n <= count; ++n) {
-    if (list.scrollAfterKey) {
-      drawSideBars(v, 23, list.rightColumn);
-    } else if (n > 1) {
+    if (!list.scrollAfterKey && n > 1) {
       scrollListWindow(v);
       drawSideBars(v, 23, list.rightColumn);
     }
@@ -61,6 +62,7 @@ float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
     if (list.scrollAfterKey) {
       drawSideBars(v, 23, list.rightColumn);
       scrollListWindow(v);
+      drawSideBars(v, 23, list.rightColumn);
     }
   }
   v.resetScrollWindow();
