@@ -7,6 +7,7 @@
 #include "bank/cheques.h"
 #include "bank/frame_list.h"
 #include "bank/functions.h"
+#include "bank/number_match.h"
 #include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
@@ -74,7 +75,7 @@ Lookup lookUp(BankProgram& p, RecordFile& file, long long& n) {
     if (code == ExitCode::Back) continue;
     const double wanted = textValue(p.eb.content);
     const ScanEnd end = scanRecords(
-        file, [&](std::string_view record) { return textValue(record.substr(numberAt, 13)) == wanted; });
+        file, [&](std::string_view record) { return hasNumericValue(record.substr(numberAt, 13), wanted); });
     if (tellReadError(p, file.lastStatus())) continue;
     std::string bytes;
     if (end.match && file.read(end.match, bytes)) {

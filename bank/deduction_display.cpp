@@ -9,6 +9,7 @@
 #include "bank/deductions.h"
 #include "bank/frame_list.h"
 #include "bank/functions.h"
+#include "bank/number_match.h"
 #include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
@@ -83,15 +84,14 @@ Lookup lookUp(BankProgram& p, RecordFile& file, long long& n, DeductionRecord& r
     const double wanted = textValue(p.eb.content);
     const auto& layout = deductionLayout();
     const std::size_t invoiceAt = static_cast<std::size_t>(layout.offsetOf("InvoiceNo"));
-    std::string lastInvoice;
-    const ScanEnd end = scanRecords(file, [&](std::string_view record) {
-      const std::string_view invoice = record.substr(invoiceAt, 13);
-      lastInvoice.assign(invoice);
-      return textValue(invoice) == wanted;
-    });
+    const ScanEnd end = scanRecords(
+        file, [&](std::string_view record) { return hasNumericValue(record.substr(invoiceAt, 13), wanted); });
     if (tellReadError(p, file.lastStatus())) continue;
     // The question offers next the invoice number of the last record read.
-    if (end.last) p.eb.content = lastInvoice;
+    if (end.last) {
+      const std::string_view last = file.view(end.last);
+      if (!last.empty()) p.eb.content = std::string(last.substr(invoiceAt, 13));
+    }
     if (end.match && file.read(end.match, bytes)) {
       n = end.match;
       r = decodeDeduction(bytes);

@@ -398,3 +398,20 @@ TEST_F(Deductions, NoDeductionYetIsToldAndTheMenuFollows) {
 
 }  // namespace
 }  // namespace finovar::testing
+
+#include "bank/number_match.h"
+#include "platform/number_text.h"
+
+namespace finovar::testing {
+namespace {
+
+TEST(NumberMatch, AgreesWithTheNumericValueOfTheText) {
+  const char* texts[] = {"0815         ", "815", "  815 ", "ABC", "", "   ", "12abc", "-3", " +4", "1.5", ".5",
+                         "0", "0000000000000", "1234567890123", "99999999999999999", "12.", "7-8", "- 1"};
+  const double wanted[] = {0, 815, 4, -3, 1.5, 0.5, 12, 1234567890123.0, 1e17, 7};
+  for (const char* t : texts)
+    for (double w : wanted) EXPECT_EQ(hasNumericValue(t, w), textValue(t) == w) << '"' << t << "\" " << w;
+}
+
+}  // namespace
+}  // namespace finovar::testing
