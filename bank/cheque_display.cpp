@@ -88,12 +88,11 @@ Lookup lookUp(BankProgram& p, RecordFile& file, long long& n) {
   }
 }
 
-// Steps 3 to 6 of the display from the first (shown == 0) or the second
-// choice line; true when the list was shown and the display starts again.
+// The choice lines from the first (shown == 0) or the second: back to the
+// menu, or the display from its start after a list.
 enum class After { Menu, Restart };
 
-After choices(BankProgram& p, RecordFile& file, long long shown, Next& next) {
-  next = Next::ReturnToMenu;
+After choices(BankProgram& p, RecordFile& file, long long shown) {
   for (;;) {
     // "Ä" counts only once a cheque has been shown or stored.
     p.say(cp437(shown == 0 ? "          ▐  Alle (L)isten  ▌ (E)inzeln   ▌ Esc= Ende  ▌ "
@@ -122,8 +121,7 @@ After choices(BankProgram& p, RecordFile& file, long long shown, Next& next) {
 }  // namespace
 
 Next chequeChoices(BankProgram& p, RecordFile& file, long long n) {
-  Next next;
-  if (choices(p, file, n, next) == After::Menu) return next;
+  if (choices(p, file, n) == After::Menu) return Next::ReturnToMenu;
   return showCheques(p);
 }
 
@@ -144,8 +142,7 @@ Next showCheques(BankProgram& p) {
       p.host.pause(6000);
       return Next::ReturnToMenu;
     }
-    Next next;
-    if (choices(p, *file, 0, next) == After::Menu) return next;
+    if (choices(p, *file, 0) == After::Menu) return Next::ReturnToMenu;
   }
 }
 

@@ -93,7 +93,7 @@ ChequeColours::~ChequeColours() {
   p_.eb.cell(BlockCell::NormalBackground) = saved_[3];
 }
 
-ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long n, std::string_view previous) {
+ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long& n, std::string_view previous) {
   ChequeRecord& c = p.chequeValues;
   std::vector<std::string> values;
   for (std::size_t i = 0; i < std::size(kSteps); ++i) values.push_back(kTexts[i] ? c.*kTexts[i] : numberText(c.amount));
@@ -125,7 +125,9 @@ ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long n, std::s
       case SequenceEnd::Completed:
         break;
     }
-    if (storeRecord(p, file, n, encodeCheque(c, previous))) {
+    const std::string bytes = encodeCheque(c, previous);
+    // A new cheque takes its number now, after what the file then holds.
+    if (n == 0 ? (n = appendRecord(p, file, bytes)) != 0 : storeRecord(p, file, n, bytes)) {
       p.host.video.setColour(7, 0);
       return ChequeEntryEnd::Stored;
     }
@@ -138,8 +140,7 @@ Next newCheque(BankProgram& p) {
   p.host.files.closeAll();
   auto file = openDataFile(p, chequeFileName(p.dataYear), kChequeRecordLength);
   if (!file) return Next::ReturnToMenu;
-  const long long n = newRecordNumber(p, *file);
-  if (n == 0) return Next::ReturnToMenu;
+  long long n = 0;  // taken when the cheque is stored
   ChequeColours colours(p);
   p.setMessageRow(24);
   if (enterCheque(p, *file, n, {}) == ChequeEntryEnd::Abandoned) return Next::ReturnToMenu;

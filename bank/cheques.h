@@ -27,11 +27,12 @@ class ChequeColours {
 
 enum class ChequeEntryEnd { Stored, Abandoned };
 
-// Asks the kind of cheque and the other fields of cheque n on the present
-// screen (the entry values in p.chequeValues) and stores it; `previous` is
-// the stored record of a change (its unwritten bytes are kept). ESC in any
+// Asks the kind of cheque and the other fields on the present screen (the
+// entry values in p.chequeValues) and stores the cheque: n == 0 appends a
+// new one and sets n to the number it got; else it is the change of record
+// n, `previous` its stored bytes (the unwritten ones are kept). ESC in any
 // field stores nothing.
-ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long n, std::string_view previous);
+ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long& n, std::string_view previous);
 
 // ShowCheques from its second choice line, cheque n (0: none) being the one
 // shown or just stored.

@@ -127,7 +127,9 @@ Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_v
   for (;;) {
     if (askSequence(p, s.steps, values, hooks, first) == SequenceEnd::Abandoned) return Next::ReturnToMenu;
     d.netTotal = deductionTotal(d);
-    if (storeRecord(p, file, n, encodeDeduction(d, previous))) return Next::ReturnToMenu;
+    const std::string bytes = encodeDeduction(d, previous);
+    // A new deduction takes its number now, after what the file then holds.
+    if (n == 0 ? appendRecord(p, file, bytes) != 0 : storeRecord(p, file, n, bytes)) return Next::ReturnToMenu;
     first = kReason;  // nothing was stored: the reason is asked again, ESC leaves
   }
 }
@@ -138,11 +140,9 @@ Next newDeduction(BankProgram& p) {
   auto file = openDataFile(p, deductionFileName(p.dataYear), kDeductionRecordLength);
   if (!file) return Next::ReturnToMenu;
   p.setMessageRow(25);
-  const long long n = newRecordNumber(p, *file);
-  if (n == 0) return Next::ReturnToMenu;
   for (DeductionPosition& pos : p.deductionValues.positions) pos.netAmount = 0;
   p.deductionValues.netTotal = 0;
-  return enterDeduction(p, *file, n, {});
+  return enterDeduction(p, *file, 0, {});
 }
 
 }  // namespace finovar

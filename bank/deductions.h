@@ -11,10 +11,11 @@
 
 namespace finovar {
 
-// Asks the fields of deduction n on the present screen, offering and
+// Asks the fields of a deduction on the present screen, offering and
 // updating the program-wide entry values (p.deductionValues), and stores it
-// when the reason field is left forward; `previous` is the stored record of
-// a change (its unwritten bytes are kept). ESC in any field stores nothing.
+// when the reason field is left forward: n == 0 appends a new one, else it
+// is the change of record n, `previous` its stored bytes (the unwritten ones
+// are kept). ESC in any field stores nothing.
 // Always ends with the return to the menu.
 Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_view previous);
 
