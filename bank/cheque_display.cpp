@@ -73,9 +73,9 @@ Lookup lookUp(BankProgram& p, RecordFile& file, long long& n) {
     const ExitCode code = p.field("112409130007", p.eb.content);
     if (code == ExitCode::Escape) return Lookup::Menu;
     if (code == ExitCode::Back) continue;
-    const double wanted = textValue(p.eb.content);
+    const NumberMatch matches(textValue(p.eb.content));
     const ScanEnd end = scanRecords(
-        file, [&](std::string_view record) { return hasNumericValue(record.substr(numberAt, 13), wanted); });
+        file, [&](std::string_view record) { return matches(record.substr(numberAt, 13)); });
     if (tellReadError(p, file.lastStatus())) continue;
     std::string bytes;
     if (end.match && file.read(end.match, bytes)) {

@@ -81,11 +81,11 @@ Lookup lookUp(BankProgram& p, RecordFile& file, long long& n, DeductionRecord& r
     const ExitCode code = p.field("112006130007", p.eb.content);
     if (code == ExitCode::Escape) return Lookup::Menu;
     if (code == ExitCode::Back) continue;
-    const double wanted = textValue(p.eb.content);
+    const NumberMatch matches(textValue(p.eb.content));
     const auto& layout = deductionLayout();
     const std::size_t invoiceAt = static_cast<std::size_t>(layout.offsetOf("InvoiceNo"));
     const ScanEnd end = scanRecords(
-        file, [&](std::string_view record) { return hasNumericValue(record.substr(invoiceAt, 13), wanted); });
+        file, [&](std::string_view record) { return matches(record.substr(invoiceAt, 13)); });
     if (tellReadError(p, file.lastStatus())) continue;
     // The question offers next the invoice number of the last record read.
     if (end.last) {

@@ -407,8 +407,9 @@ namespace {
 
 TEST(NumberMatch, AgreesWithTheNumericValueOfTheText) {
   const char* texts[] = {"0815         ", "815", "  815 ", "ABC", "", "   ", "12abc", "-3", " +4", "1.5", ".5",
-                         "0", "0000000000000", "1234567890123", "99999999999999999", "12.", "7-8", "- 1"};
-  const double wanted[] = {0, 815, 4, -3, 1.5, 0.5, 12, 1234567890123.0, 1e17, 7};
+                         "0", "0000000000000", "1234567890123", "99999999999999999", "12.", "7-8", "- 1",
+                         "1e5", "0.5", "00", "0012", "12 3", "1000000000000001", "0815.0", "815x"};
+  const double wanted[] = {0, 1, 815, 4, -3, 1.5, 0.5, 12, 1234567890123.0, 1e17, 7, 1e15, 1e15 + 1};
   for (const char* t : texts)
     for (double w : wanted) EXPECT_EQ(hasNumericValue(t, w), textValue(t) == w) << '"' << t << "\" " << w;
 }
