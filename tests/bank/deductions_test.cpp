@@ -166,6 +166,11 @@ TEST_F(Deductions, ATransferDateOfAnEarlierYearBeepsAndIsAskedAgain) {
   host->terminal.keepHistory(true);
   EXPECT_FALSE(run(kNewDeduction + "1{Enter}01.01.1990"));
   EXPECT_FALSE(toned(800));
+  // A day that does not exist is refused with a message.
+  SetUp();
+  EXPECT_FALSE(run(kNewDeduction + "1{Enter}31.02.1990"));
+  EXPECT_TRUE(toned(800));
+  EXPECT_NE(row(25).find("TT.MM.JJJJ"), std::string::npos) << screen();
 }
 
 TEST_F(Deductions, EscInAnyEntryFieldStoresNothing) {
@@ -376,6 +381,14 @@ TEST_F(Deductions, ThePrintoutByteForByteAlsoAfterAPrinterFault) {
     told = told || utf8FromCp437(v.text(25)).find("*▌ Bitte den Drucker einschalten. / Oder Papier einlegen. ▌") !=
                        std::string::npos;
   EXPECT_TRUE(told);
+  EXPECT_NE(row(25).find("(Ä)ndern"), std::string::npos) << screen();
+
+  // ESC while the printer stays off gives the printout up.
+  SetUp();
+  store(sample("0815", 100));
+  host->printer.failNext(PrinterFault::DeviceFault, 1000);
+  EXPECT_FALSE(run(kShowDeductions + "e815{Enter}d{Esc}"));
+  EXPECT_EQ(host->printer.bytes.find("\033M"), std::string::npos) << "nothing of the printout";
   EXPECT_NE(row(25).find("(Ä)ndern"), std::string::npos) << screen();
 
   SetUp();
