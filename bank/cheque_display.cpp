@@ -41,7 +41,7 @@ void showCheque(BankProgram& p, const ChequeRecord& c) {
   v.writeAt(20, 29, fitted(c.reasonLine4, 43), kInverse);
 }
 
-ListLine chequeLine(std::string_view bytes) {
+FrameListLine chequeLine(std::string_view bytes) {
   const ChequeRecord c = chequeLayout().decode(bytes);
   const std::string before = fitted(c.chequeNo, 13) + fitted(c.payeeName, 20) + "   " + fitted(c.issueDate, 10);
   const int amountColumn = static_cast<int>(before.size()) + 2;

@@ -44,7 +44,7 @@ void showDeduction(BankProgram& p, long long n, const DeductionRecord& r) {
 }
 
 // The list line of a record: payee, invoice number, date, net total.
-ListLine deductionLine(std::string_view bytes) {
+FrameListLine deductionLine(std::string_view bytes) {
   const DeductionRecord r = decodeDeduction(bytes);
   const std::string before = fitted(r.payeeName, 13) + fitted(r.invoiceNo, 13) + "   " + fitted(r.transferDate, 10);
   const int amountColumn = static_cast<int>(before.size()) + 9;

@@ -29,7 +29,7 @@ void drawSideBars(VideoMemory& v, int row, int rightColumn) {
 }
 
 float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
-                   const std::function<ListLine(std::string_view)>& lineOf) {
+                   const std::function<FrameListLine(std::string_view)>& lineOf) {
   VideoMemory& v = p.host.video;
   v.clear();
   v.writeAt(1, kLeftColumn, cp437(list.heading), makeAttr(0, 7));
@@ -55,7 +55,7 @@ float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
       tellReadError(p, file.lastStatus());
       break;
     }
-    const ListLine line = lineOf(bytes);
+    const FrameListLine line = lineOf(bytes);
     total += line.amount;
     v.writeAt(list.lineRow, 10, line.text, kLine);
     if (waitForNextLine(p.host) == ListStep::Aborted) break;

@@ -23,7 +23,7 @@ struct FrameList {
 
 // One record of the list: its line (CP437, written from column 10 in 15 on
 // 0) and the amount it adds to the total.
-struct ListLine {
+struct FrameListLine {
   std::string text;
   float amount = 0;
 };
@@ -35,7 +35,7 @@ struct ListLine {
 // record on the screen when the list was left with ESC. The scroll window
 // is the whole screen again afterwards.
 float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
-                   const std::function<ListLine(std::string_view)>& lineOf);
+                   const std::function<FrameListLine(std::string_view)>& lineOf);
 
 // The side bars of the frame on `row` in 7 on 0.
 void drawSideBars(VideoMemory& v, int row, int rightColumn);
