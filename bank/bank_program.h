@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "bank/cheque_record.h"
+#include "bank/deduction_record.h"
 #include "bank/edition.h"
 #include "bank/transfer_record.h"
 #include "engine/entry_session.h"
@@ -32,6 +34,10 @@ struct BankProgram : EntrySession {
   std::array<std::string, 10> userValues;
   std::array<std::string, 11> payeeValues;
   TransferEntry transferValues;
+  // Deductions and cheques: the entry values of the last one entered or
+  // loaded for a change (a cheque's three marks are asked anew each time).
+  DeductionRecord deductionValues;
+  ChequeRecord chequeValues;
   // Transfer display: the list name (kept for the run) and the last range.
   std::string transferListName;
   long long rangeFirst = 0, rangeLast = 0;

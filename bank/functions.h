@@ -16,6 +16,10 @@ Next enterTransfers(BankProgram& p);  // item 8
 Next showTransfers(BankProgram& p);  // item 9
 Next enterDebits(BankProgram& p);  // item 10
 Next showDebits(BankProgram& p);  // item 11
+Next newDeduction(BankProgram& p);  // item 12
+Next showDeductions(BankProgram& p);  // item 13
+Next newCheque(BankProgram& p);  // item 14
+Next showCheques(BankProgram& p);  // item 15
 Next changeSystemYear(BankProgram& p);  // item 16
 // A function that is not there yet: straight back to the menu.
 Next notYetAvailable(BankProgram& p);

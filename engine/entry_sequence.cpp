@@ -26,6 +26,12 @@ SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::
     const ExitCode code = p.field(step.descriptor, offered);
     if (hooks.askAgain && hooks.askAgain(i, code)) continue;
     if (code == ExitCode::Escape) return SequenceEnd::Abandoned;
+    if (hooks.jump) {
+      if (const auto to = hooks.jump(i, code)) {
+        i = *to;
+        continue;
+      }
+    }
     if (code != ExitCode::Back || hooks.backTakesValue) {
       values[i] = p.eb.content;
       if (hooks.answered) hooks.answered(i);

@@ -4,6 +4,7 @@
 // Enter and F1/Down go on, F2/Up goes back (the first field asks itself
 // again), ESC abandons.
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,11 +26,14 @@ enum class SequenceEnd { Completed, Abandoned, BackFromFirst };
 // code `code`: true asks the same field again at once. `offer(i)` may
 // replace the value offered (e.g. always empty). With `backLeavesFirst`, F2
 // in the first field ends the sequence with BackFromFirst instead of asking
-// the first field again.
+// the first field again. `jump(i, code)`, when given and it answers, sends
+// the sequence on to that step at once; the field is not taken (F10 that
+// skips the rest of a block of fields).
 struct SequenceHooks {
   std::function<bool(std::size_t, ExitCode)> askAgain;
   std::function<std::string(std::size_t, const std::string&)> offer;
   std::function<void(std::size_t)> answered;  // after a field was taken
+  std::function<std::optional<std::size_t>(std::size_t, ExitCode)> jump;
   bool backLeavesFirst = false;
   // False: a field left with F2/Up keeps its value as it was (what was typed
   // into it is dropped, `answered` is not called).

@@ -4,10 +4,17 @@
 
 namespace finovar {
 
-ListStep scrollAndWait(Host& host, bool escAborts) {
-  VideoMemory& v = host.video;
+void scrollListWindow(VideoMemory& v) {
   v.locate(v.windowBottom(), 1);
   v.newline();
+}
+
+ListStep scrollAndWait(Host& host, bool escAborts) {
+  scrollListWindow(host.video);
+  return waitForNextLine(host, escAborts);
+}
+
+ListStep waitForNextLine(Host& host, bool escAborts) {
   if (host.keyboard.wait() == keys::Esc && escAborts) {
     showAbortNotice(host);
     return ListStep::Aborted;

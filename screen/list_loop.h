@@ -12,4 +12,10 @@ enum class ListStep { Next, Aborted };
 // shows the next line. Without `escAborts` every key, ESC too, goes on.
 ListStep scrollAndWait(Host& host, bool escAborts = true);
 
+// The two halves on their own, for listings that wait before they scroll:
+// the window's rows moved up by one (the last row left blank), and the key
+// that decides.
+void scrollListWindow(VideoMemory& video);
+ListStep waitForNextLine(Host& host, bool escAborts = true);
+
 }  // namespace finovar
