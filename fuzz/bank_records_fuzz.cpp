@@ -26,6 +26,11 @@ const Walk kWalks[] = {
     {"NUEBER.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}d1{Enter}3{Enter}"},
     {"NLAST.90", Edition::Standard, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}a      {Esc} e1{Enter}e2{Enter}"},
     {"LAST.90", Edition::Extended, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}nA{Enter}   {Esc} d1{Enter}2{Enter}"},
+    {"KUERZ.90", Edition::Standard,
+     "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}l        {Esc} e815{Enter}d"},
+    {"SCHECK.90", Edition::Extended,
+     "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}l       {Esc} "
+     "e123{Enter}"},
 };
 
 }  // namespace

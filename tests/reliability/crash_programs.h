@@ -47,6 +47,14 @@ inline std::vector<Program> storingPrograms(int stores) {
        times(9, down) + "{Enter}" +
            times(stores, "42{Enter}Huber{Enter}n15.06.1990Zeile 1{Enter}Zeile 2{Enter}12,5{Enter}sn"),
        bank, accountsAndPayees()},
+      {"deductions", "KUERZ.90", 600,
+       times(stores, times(11, down) + "{Enter}0815{Enter}15.06.1990Huber{Enter}1{Enter}2{Enter}A-77{Enter}10{Enter}"
+                                       "10{Enter}{F10}Zu teuer{Enter}"),
+       bank},
+      {"cheques", "SCHECK.90", 300,
+       times(stores, times(13, down) + "{Enter}x000123{Enter}15.06.19904711{Enter}Sparkasse{Enter}Huber{Enter}"
+                                       "Bonn{Enter}250,5{Enter}Miete Juni{Enter}{Enter}{Enter}{Enter}{Esc}"),
+       bank},
   };
 }
 

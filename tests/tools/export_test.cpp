@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "bank/accounts.h"
+#include "bank/cheque_record.h"
+#include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/cp437.h"
@@ -81,6 +83,26 @@ TEST(Export, AmountsHaveTwoDecimalsAndADamagedRecordIsToldAndLeftOut) {
   EXPECT_EQ(e.err,
             "Satz 2: Amount ist keine Zahl, ausgelassen\n"
             "Satz 4: unvollständig (4 von 412 Bytes), ausgelassen\n");
+}
+
+TEST(Export, ADeductionIsARowPerPositionWithItsHead) {
+  DeductionRecord d;
+  d.invoiceNo = "0815";
+  d.payeeName = "Berger";
+  d.positions[0] = {"1", "2", "A-17", 3, 12.5f, 37.5f};
+  d.positions[3] = {"4", "", "", 1, 10, 10};
+  d.netTotal = 47.5f;
+  d.reason = "Mengen falsch";
+  const Exported e = exportFile("KUERZ.90", encodeDeduction(d) + encodeDeduction(DeductionRecord{}));
+  const auto rows = lines(e.out);
+  ASSERT_EQ(rows.size(), 4u) << e.out;
+  EXPECT_EQ(rows[1], "0815,,Berger,47.50,Mengen falsch,1,1,2,A-17,3.00,12.50,37.50");
+  EXPECT_EQ(rows[2], "0815,,Berger,47.50,Mengen falsch,4,4,,,1.00,10.00,10.00");
+  EXPECT_EQ(rows[3], ",,,0.00,,,,,,,,") << "a deduction without positions";
+  ChequeRecord c;
+  c.chequeNo = "000123";
+  c.amount = 900000;
+  EXPECT_NE(exportFile("SCHECK.90", chequeLayout().encode(c)).out.find("900000.00"), std::string::npos);
 }
 
 TEST(Export, GuaranteesKeepTheirDoubleAmountsToTheCent) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "bank/accounts.h"
+#include "bank/cheque_record.h"
 #include "bank/debit_record.h"
+#include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/cp437.h"
@@ -143,7 +145,38 @@ bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why)
     guarantees.push_back(r);
   }
 
-  return writeAll(dir / kUserAccountFile, userAccountLayout(), owners(), why) &&
+  std::vector<DeductionRecord> deductions(2);
+  deductions[0].invoiceNo = "2231";
+  deductions[0].transferDate = date(15, 1, year);
+  deductions[0].payeeName = "Holzhandel";
+  deductions[0].positions[0] = {"1", "1", "F-2040", 4, 38.5f, 154.0f};
+  deductions[0].positions[1] = {"3", "1", "E-1110", 1, 96.0f, 96.0f};
+  deductions[0].reason = cp437("Bretter beschädigt geliefert");
+  deductions[1].invoiceNo = "7113";
+  deductions[1].transferDate = date(20, 3, year);
+  deductions[1].payeeName = "Beschlag & Co";
+  deductions[1].positions[0] = {"2", "1", "SCH-12", 10, 2.35f, 23.5f};
+  deductions[1].reason = "Doppelt berechnet";
+  for (DeductionRecord& d : deductions) d.netTotal = deductionTotal(d);
+
+  std::vector<ChequeRecord> cheques(2);
+  cheques[0] = {"X", "", "", "000123", date(12, 2, year), "4711", "Stadtsparkasse", "Maier Bau GmbH", "Kirchheim",
+                1200.0f, "Anzahlung Halle", "", "", ""};
+  cheques[1] = {"", "X", "", "000124", date(2, 3, year), "4711", "Stadtsparkasse", "Huber, Anna", cp437("München"),
+                85.0f, "Reparatur Tor", "", "", ""};
+
+  std::string deductionBytes;
+  for (const DeductionRecord& d : deductions) deductionBytes += encodeDeduction(d);
+  {
+    std::ofstream out(dir / deductionFileName(yy), std::ios::binary | std::ios::trunc);
+    out << deductionBytes;
+    if (!out.flush()) {
+      why = "nicht zu schreiben: " + (dir / deductionFileName(yy)).string();
+      return false;
+    }
+  }
+  return writeAll(dir / chequeFileName(yy), chequeLayout(), cheques, why) &&
+         writeAll(dir / kUserAccountFile, userAccountLayout(), owners(), why) &&
          writeAll(dir / kPayeeAccountFile, payeeAccountLayout(), payees(), why) &&
          writeAll(dir / transferFileName(Edition::Standard, yy), transferLayout(Edition::Standard), standard, why) &&
          writeAll(dir / transferFileName(Edition::Extended, yy), transferLayout(Edition::Extended), extended, why) &&

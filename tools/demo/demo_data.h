@@ -1,6 +1,6 @@
 #pragma once
 // A demo data directory: a few own accounts, payees, transfers and direct
-// debits of both editions, and guarantees, all of one year, so that a
+// debits of both editions, deductions, cheques and guarantees, all of one year, so that a
 // newcomer sees lists and forms at once.
 #include <filesystem>
 #include <string>

@@ -1,9 +1,12 @@
 #include "tools/export/record_kinds.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "bank/accounts.h"
+#include "bank/cheque_record.h"
 #include "bank/debit_record.h"
+#include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
 #include "tools/export/csv_export.h"
@@ -35,6 +38,51 @@ bool matches(std::string_view pattern, std::string_view name) {
          std::isdigit(static_cast<unsigned char>(name[prefix.size() + 1]));
 }
 
+// Deductions: one row per position that holds anything, each with its
+// deduction's head; a deduction without positions is one row of its own.
+int writeDeductions(std::string_view bytes, std::ostream& out, std::ostream& err) {
+  out << "InvoiceNo,TransferDate,PayeeName,NetTotal,Reason,Position,PositionNo,Page,ArticleNo,Quantity,UnitPrice,"
+         "NetAmount\r\n";
+  const std::size_t length = kDeductionRecordLength;
+  int damaged = 0;
+  long long n = 0;
+  for (std::size_t at = 0; at < bytes.size(); at += length) {
+    ++n;
+    if (bytes.size() - at < length) {
+      err << "Satz " << n << ": unvollständig (" << bytes.size() - at << " von " << length
+          << " Bytes), ausgelassen\n";
+      ++damaged;
+      break;
+    }
+    const DeductionRecord r = decodeDeduction(bytes.substr(at, length));
+    bool good = std::isfinite(r.netTotal);
+    for (const DeductionPosition& p : r.positions)
+      good = good && std::isfinite(p.quantity) && std::isfinite(p.unitPrice) && std::isfinite(p.netAmount);
+    if (!good) {
+      err << "Satz " << n << ": ein Betrag ist keine Zahl, ausgelassen\n";
+      ++damaged;
+      continue;
+    }
+    const std::string head = csvField(exportedText(r.invoiceNo)) + "," + csvField(exportedText(r.transferDate)) +
+                             "," + csvField(exportedText(r.payeeName)) + "," + exportedAmount(r.netTotal) + "," +
+                             csvField(exportedText(r.reason));
+    bool any = false;
+    for (int k = 0; k < kDeductionPositions; ++k) {
+      const DeductionPosition& p = r.positions[static_cast<std::size_t>(k)];
+      const bool empty = exportedText(p.positionNo).empty() && exportedText(p.page).empty() &&
+                         exportedText(p.articleNo).empty() && p.quantity == 0 && p.unitPrice == 0 && p.netAmount == 0;
+      if (empty) continue;
+      any = true;
+      out << head << "," << k + 1 << "," << csvField(exportedText(p.positionNo)) << ","
+          << csvField(exportedText(p.page)) << "," << csvField(exportedText(p.articleNo)) << ","
+          << exportedAmount(p.quantity) << "," << exportedAmount(p.unitPrice) << "," << exportedAmount(p.netAmount)
+          << "\r\n";
+    }
+    if (!any) out << head << ",,,,,,,\r\n";
+  }
+  return damaged;
+}
+
 }  // namespace
 
 const std::vector<RecordKind>& recordKinds() {
@@ -45,6 +93,8 @@ const std::vector<RecordKind>& recordKinds() {
       {"ueberweisungen-erweitert", "UEBER.*", writerOf(transferLayout(Edition::Extended))},
       {"lastschriften", "NLAST.*", writerOf(debitLayout())},
       {"lastschriften-erweitert", "LAST.*", writerOf(debitLayout())},
+      {"kuerzungen", "KUERZ.*", writeDeductions},
+      {"schecks", "SCHECK.*", writerOf(chequeLayout())},
       {"buergschaften", "GARVEL.DAT", writerOf(guaranteeLayout())},
   };
   return kinds;
