@@ -80,7 +80,8 @@ bool readAll(const std::string& name, std::string& bytes, std::string& error) {
   errno = 0;
   std::ifstream in(name, std::ios::binary);
   if (!in) {
-    error = name + ": " + systemWords(errno ? errno : ENOENT, ErrorContext::OpeningFile);
+    const int err = errno ? errno : ENOENT;
+    error = name + ": " + (err == ENOENT ? "Datei nicht gefunden" : systemWords(err, ErrorContext::OpeningFile));
     return false;
   }
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
   }
   std::string bytes, error;
   if (!readAll(args.input, bytes, error)) return fail(error);
-  if (bytes.empty()) return fail((args.input == "-" ? std::string("Standardeingabe") : args.input) + ": keine Druckdaten");
+  if (bytes.empty())
+    return fail((args.input == "-" ? std::string("Standardeingabe") : args.input) + ": keine Druckdaten");
   const std::vector<PrintedPage> pages = layOutPages(bytes, {.formLines = args.formLines});
   const std::string pdf = renderPdf(pages, error);
   if (pdf.empty()) return fail("PDF nicht erzeugt: " + error);
