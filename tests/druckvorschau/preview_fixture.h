@@ -98,14 +98,14 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-struct Run {
+struct Ran {
   int status = -1;
   std::string out;  // standard output and error together
 };
 
 // A shell command, in the scratch directory when one is given.
-inline Run run(const std::string& command) {
-  Run r;
+inline Ran run(const std::string& command) {
+  Ran r;
   FILE* p = ::popen((command + " 2>&1").c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -145,7 +145,7 @@ struct PdfText {
 };
 
 inline PdfText readPdf(const std::filesystem::path& pdf) {
-  const Run r = run("pdftotext -bbox " + quoted(pdf) + " -");
+  const Ran r = run("pdftotext -bbox " + quoted(pdf) + " -");
   if (r.status != 0) throw std::runtime_error("pdftotext: " + r.out);
   PdfText text;
   static const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");

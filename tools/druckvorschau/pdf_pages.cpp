@@ -17,8 +17,8 @@ constexpr double kLineHeight = 72.0 / kLinesPerInch;  // 12 points
 constexpr double kLeftMargin = 18.0;                  // a quarter inch
 constexpr double kNarrowestPage = 8.5 * 72.0;
 // The characters' height, the same in every pitch as on the printer.
-constexpr double kGlyphHeight = 11.0;
-constexpr double kBaseline = 9.0;  // below the top of the line
+constexpr double kGlyphHeight = 10.0;
+constexpr double kBaseline = 9.5;  // below the top of the line: the face fits its line
 constexpr double kMarkSize = 6.0;
 const char* const kFont = "DejaVu Sans Mono";
 
