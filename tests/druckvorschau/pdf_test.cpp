@@ -120,11 +120,12 @@ TEST_F(PreviewPdf, CommandLine) {
   const Ran help = run(kPreview + " --help");
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Aufruf: druckvorschau [OPTION]... [DATEI]\n")) << help.out;
-  EXPECT_NE(help.out.find("      --help           diese Hilfe anzeigen und beenden\n"), std::string::npos);
-  EXPECT_NE(help.out.find("      --version        Versionsinformation anzeigen und beenden\n"), std::string::npos);
+  EXPECT_NE(help.out.find("\n  -z, --zeilen=N\n             jedes Formular ist N Zeilen lang"), std::string::npos)
+      << help.out;
   const Ran version = run(kPreview + " --version");
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("druckvorschau (FINOVAR) ")) << version.out;
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << version.out;
   struct Case {
     std::string args, says;
   };

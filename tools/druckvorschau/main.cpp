@@ -35,29 +35,28 @@ void help() {
                "Ohne DATEI wird LPT1.PRN im aktuellen Verzeichnis gelesen; ist DATEI -,\n"
                "wird die Standardeingabe gelesen.\n"
                "\n"
-               "  -o, --ausgabe=PDF    das PDF in die Datei PDF schreiben (- für die\n"
-               "                         Standardausgabe); ohne diese Option DATEI mit\n"
-               "                         der Endung .pdf, bei der Standardeingabe die\n"
-               "                         Standardausgabe\n"
-               "  -z, --zeilen=ANZAHL  jedes Formular ist ANZAHL Zeilen lang (z. B. 9 für\n"
-               "                         Etiketten); ohne diese Option werden die Formulare\n"
-               "                         an ihren Steuercodes erkannt\n"
-               "      --help           diese Hilfe anzeigen und beenden\n"
-               "      --version        Versionsinformation anzeigen und beenden\n"
+               "  -o, --ausgabe=PDF\n"
+               "             das PDF in die Datei PDF schreiben (- für die Standardausgabe);\n"
+               "             ohne diese Option DATEI mit der Endung .pdf, bei der\n"
+               "             Standardeingabe die Standardausgabe\n"
+               "  -z, --zeilen=N\n"
+               "             jedes Formular ist N Zeilen lang (z. B. 9 für Etiketten); ohne\n"
+               "             diese Option werden die Formulare an ihren Steuercodes erkannt,\n"
+               "             Listen kommen auf Seiten von 72 Zeilen\n"
+               "  --help     diese Hilfe anzeigen und beenden\n"
+               "  --version  die Versionsangabe anzeigen und beenden\n"
                "\n"
                "Steuercodes, die die Programme nicht senden, erscheinen als rote Marke an\n"
-               "ihrer Stelle.\n"
+               "ihrer Stelle; ihre Zahl wird auf der Standardfehlerausgabe genannt.\n"
                "\n"
                "Beendigungsstatus:\n"
                " 0  wenn OK,\n"
-               " 1  bei Problemen (Datei nicht lesbar, PDF nicht schreibbar, falscher Aufruf).\n";
+               " 1  bei Problemen (Datei nicht lesbar, PDF nicht schreibbar, falscher Aufruf).\n"
+               "\n"
+               "Mehr dazu: man finovar\n";
 }
 
-void version() {
-  std::cout << "druckvorschau (FINOVAR) " FINOVAR_VERSION "\n"
-               "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
-               "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n";
-}
+void version() { std::cout << "druckvorschau (FINOVAR) " FINOVAR_VERSION "\n"; }
 
 int fail(const std::string& text) {
   std::cerr << kName << ": " << text << "\n";
