@@ -20,6 +20,8 @@ class PreviewPrinter : public PrinterPort {
  public:
   PreviewPrinter(std::filesystem::path pdf, std::filesystem::path program)
       : pdf_(std::move(pdf)), program_(std::move(program)) {}
+  // A job left unfinished is still drawn: nothing printed is lost unseen.
+  ~PreviewPrinter() override { finish(); }
 
   PrinterStatus write(std::string_view bytes) override {
     job_.append(bytes);

@@ -134,12 +134,15 @@ int main(int argc, char** argv) {
       return 1;
     case PreviewArguments::Action::Render: break;
   }
+  if (args.output == "-" && ::isatty(STDOUT_FILENO))
+    return fail("das PDF wird nicht auf ein Terminal geschrieben (-o DATEI angeben)");
   std::string bytes, error;
   if (!readAll(args.input, bytes, error)) return fail(error);
   if (bytes.empty())
     return fail((args.input == "-" ? std::string("Standardeingabe") : args.input) + ": keine Druckdaten");
   const std::vector<PrintedPage> pages = layOutPages(bytes, {.formLines = args.formLines});
   const std::string pdf = renderPdf(pages, error);
+  releaseFonts();
   if (pdf.empty()) return fail("PDF nicht erzeugt: " + error);
   if (!writeAll(args.output, pdf, error)) return fail(error);
   std::size_t marks = 0;

@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <map>
@@ -162,6 +163,11 @@ std::string renderPdf(const std::vector<PrintedPage>& pages, std::string& error)
     return {};
   }
   return pdf;
+}
+
+void releaseFonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace finovar

@@ -14,4 +14,8 @@ namespace finovar {
 // The PDF document; empty with `error` set when cairo failed.
 std::string renderPdf(const std::vector<PrintedPage>& pages, std::string& error);
 
+// Frees what cairo and fontconfig keep for the whole run (font caches), so
+// that a program ending after its drawing leaves nothing behind.
+void releaseFonts();
+
 }  // namespace finovar
