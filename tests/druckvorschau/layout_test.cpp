@@ -164,7 +164,7 @@ TEST(PreviewLayout, UnknownCodesAreMarkedAtTheirPlaceAndTakeNoColumn) {
   };
   const Case cases[] = {
       {"ab\033@X", "ESC @"},     {"ab\007X", "BEL"},  {"ab\x7fX", "DEL"},
-      {std::string("ab\0X", 4), "NUL"}, {"ab\033\x01X", "ESC SOH"}, {"ab\x0eX", "SO"},
+      {std::string("ab\0X", 4), "NUL"}, {"ab\x0eX", "SO"},
       {"ab\033\xb3X", "ESC <B3h>"},
   };
   for (const Case& c : cases) {
@@ -177,6 +177,14 @@ TEST(PreviewLayout, UnknownCodesAreMarkedAtTheirPlaceAndTakeNoColumn) {
     ASSERT_NE(x, nullptr) << c.mark;
     EXPECT_EQ(x->ch, U'X') << c.mark;
   }
+  // ESC before a control byte: marked alone, the control byte still works.
+  const auto beforeCr = layOutPages("abc\033\r\nX");
+  ASSERT_EQ(beforeCr.size(), 1u);
+  ASSERT_EQ(beforeCr[0].marks.size(), 1u);
+  EXPECT_EQ(beforeCr[0].marks[0].text, "ESC");
+  EXPECT_NE(glyphAt(beforeCr[0], 2, 0), nullptr);
+  // Line feeds without end make no endless page.
+  EXPECT_EQ(layOutPages("X" + std::string(10000, '\n')).at(0).lines, kLongestPage);
   // ESC as the last byte, and a mark alone on a page of its own.
   const auto alone = layOutPages("\r\n\033");
   ASSERT_EQ(alone.size(), 1u);

@@ -33,11 +33,15 @@ class Layout {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const auto b = static_cast<unsigned char>(bytes[i]);
       if (b == static_cast<unsigned char>(kEsc)) {
-        if (i + 1 == bytes.size()) {
+        // ESC before a control byte (or at the end) is marked alone, and the
+        // control byte does its work: a line end stays a line end.
+        const auto next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        if (i + 1 == bytes.size() || next < 32) {
           mark("ESC");
-          break;
+          continue;
         }
-        escape(static_cast<unsigned char>(bytes[++i]));
+        escape(next);
+        ++i;
         continue;
       }
       switch (b) {
@@ -123,7 +127,7 @@ class Layout {
   // Ends the current page after `end` lines: the lines below it, the
   // current one among them, go on to the new page.
   void newPage(int end) {
-    page_.lines = end;
+    page_.lines = longest(end);
     pages_.push_back(std::move(page_));
     page_ = {};
     line_ -= end;
@@ -131,8 +135,12 @@ class Layout {
   }
   void newPage() { newPage(line_); }
 
+  // Empty lines at the end of a form found from its codes count up to
+  // kLongestPage lines: a run of line feeds makes no endless page.
+  int longest(int lines) const { return automatic() ? std::min(lines, kLongestPage) : lines; }
+
   void closePage() {
-    page_.lines = line_ + (lineInked_ ? 1 : 0);
+    page_.lines = longest(line_ + (lineInked_ ? 1 : 0));
     if (page_.lines > 0 || !page_.glyphs.empty() || !page_.marks.empty()) pages_.push_back(std::move(page_));
     page_ = {};
   }

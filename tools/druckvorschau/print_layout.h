@@ -50,6 +50,9 @@ struct LayoutOptions {
 // A printout without a form end runs on continuous paper: a page ends after
 // this many lines (12 inches) when more is printed below.
 inline constexpr int kContinuousPageLines = 72;
+// No page found from the codes is longer than this (24 inches): empty
+// lines beyond it are left out.
+inline constexpr int kLongestPage = 144;
 
 // The pages of `bytes`. A new page begins
 // - at a form feed;
@@ -61,7 +64,7 @@ inline constexpr int kContinuousPageLines = 72;
 // - and, on continuous paper, after kContinuousPageLines lines when
 //   something is printed further down.
 // A page with nothing printed and no line on it (codes after the last form)
-// is left out.
+// is left out. ESC before a control byte is marked alone.
 std::vector<PrintedPage> layOutPages(std::string_view bytes, const LayoutOptions& options = {});
 
 // The width of one character in 1/720 inch.
