@@ -18,9 +18,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bankverkehr, Bürgschaften und Adressen i
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the programs link (ncurses, and the others where a program
-# needs one) are found from the programs themselves.
+# needs one) are found from the programs themselves; the preview's font is
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-term")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-term, fonts-dejavu-core")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/printer_targets.h"
+#include "platform/programs.h"
 
 namespace finovar {
 
@@ -13,14 +14,16 @@ constexpr int kPaperOut = 0x20;
 constexpr int kSelected = 0x10;
 constexpr int kNoError = 0x08;  // the error line is active low
 
-// Stands for a FINOVAR_PRINTER of "|" with nothing after it: printing
-// would vanish without a word, so every write says so.
-class NoCommandPrinter : public PrinterPort {
+// Stands for a FINOVAR_PRINTER of "|" or "pdf:" with nothing after it:
+// printing would vanish without a word, so every write says so.
+class NoTargetPrinter : public PrinterPort {
  public:
-  PrinterStatus write(std::string_view) override {
-    return {PrinterFault::Other, cp437("Kein Druckbefehl angegeben (FINOVAR_PRINTER)")};
-  }
+  explicit NoTargetPrinter(std::string why) : why_(std::move(why)) {}
+  PrinterStatus write(std::string_view) override { return {PrinterFault::Other, why_}; }
   PrinterStatus finish() override { return {}; }
+
+ private:
+  std::string why_;
 };
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
@@ -34,14 +37,24 @@ PrinterFault faultFromLpStatus(int status) {
   return PrinterFault::None;
 }
 
-std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir) {
+std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir,
+                                             const std::filesystem::path& programDir) {
   const char* setting = std::getenv("FINOVAR_PRINTER");
   std::string target = setting ? setting : "";
   if (target.empty()) return makePathPrinter(dataDir / "LPT1.PRN");
   if (target.front() == '|') {
     std::string command = target.substr(1);
-    if (isBlank(command)) return std::make_unique<NoCommandPrinter>();
+    if (isBlank(command))
+      return std::make_unique<NoTargetPrinter>(cp437("Kein Druckbefehl angegeben (FINOVAR_PRINTER)"));
     return makeCommandPrinter(std::move(command));
+  }
+  if (target.starts_with("pdf:")) {
+    const std::string file = target.substr(4);
+    if (isBlank(file))
+      return std::make_unique<NoTargetPrinter>(cp437("Keine PDF-Datei angegeben (FINOVAR_PRINTER)"));
+    std::filesystem::path pdf(file);
+    const std::filesystem::path dir = programDir.empty() ? runningProgramDir() : programDir;
+    return makePreviewPrinter(pdf.is_absolute() ? pdf : dataDir / pdf, dir / "druckvorschau");
   }
   std::filesystem::path path(target);
   return makePathPrinter(path.is_absolute() ? path : dataDir / path);

@@ -3,9 +3,10 @@
 // device fault (printer off or off line, code 25) and out of paper (code
 // 27), and any other error. FINOVAR_PRINTER chooses the target: a file or
 // device path (appended; for a parallel or USB printer device the status is
-// read from the device), or "|command" (the bytes piped to the command).
-// Without the setting the bytes are appended to LPT1.PRN in the data
-// directory.
+// read from the device), "|command" (the bytes piped to the command), or
+// "pdf:FILE" (each print job drawn as a PDF into FILE by the druckvorschau
+// program beside the running one, FILE replaced). Without the setting the
+// bytes are appended to LPT1.PRN in the data directory.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -52,8 +53,10 @@ class PrinterPort {
 // The target FINOVAR_PRINTER names (default: dataDir / "LPT1.PRN"; a
 // relative path is taken in the data directory). A path is a printer device
 // when it is a character device that answers the printer status request;
-// a path under /dev/ is never created.
-std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir);
+// a path under /dev/ is never created. `programDir`: where the druckvorschau
+// program is (empty: the running program's directory).
+std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDir,
+                                             const std::filesystem::path& programDir = {});
 
 // The fault a parallel or USB printer's status byte shows (the byte the
 // printer status request returns: 0x20 paper out, 0x10 selected, 0x08 error

@@ -1,6 +1,6 @@
 #pragma once
-// The printer targets behind makePrinterPort: a file or device path, or a
-// command the bytes are piped to. Also the loop that hands bytes to a target
+// The printer targets behind makePrinterPort: a file or device path, a
+// command the bytes are piped to, or a PDF preview of each job. Also the loop that hands bytes to a target
 // without ever blocking for good, over a small interface so that tests can
 // play a printer.
 #include <chrono>
@@ -49,5 +49,8 @@ std::unique_ptr<PrinterPort> makePathPrinter(std::filesystem::path path);
 // `command` runs through /bin/sh -c with the bytes on its standard input.
 std::unique_ptr<PrinterPort> makeCommandPrinter(std::string command,
                                                 std::chrono::milliseconds patience = kPrinterPatience);
+// Each job's bytes drawn into the PDF file `pdf` by the preview program
+// `program` when the job ends (the file replaced).
+std::unique_ptr<PrinterPort> makePreviewPrinter(std::filesystem::path pdf, std::filesystem::path program);
 
 }  // namespace finovar
