@@ -78,13 +78,13 @@ bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why)
   const struct {
     int owner, payee, day, month;
     float amount;
-    const char* text1;
-    const char* text2;
+    std::string text1;
+    std::string text2;
   } transfers[] = {
       {0, 0, 15, 1, 1843.20f, "Rechnung 2231 vom 02.01.", "Fichte und Eiche"},
       {0, 1, 31, 1, 212.75f, "Strom Januar", "Vertrag 88-113"},
       {0, 2, 14, 2, 5400.00f, "Abschlag Neubau Halle", "2. Rate"},
-      {1, 3, 1, 3, 650.00f, cp437("Miete März").c_str(), "Werkstatt"},
+      {1, 3, 1, 3, 650.00f, cp437("Miete März"), "Werkstatt"},
       {0, 4, 20, 3, 389.90f, "Rechnung 7/113", "Beschlaege"},
       {0, 0, 2, 4, 977.45f, "Rechnung 2298", "Skonto abgezogen"},
   };
