@@ -185,6 +185,14 @@ std::string ScreenModel::repaint(Rect area) const {
   return out;
 }
 
+std::string ScreenModel::style(int row, int col) const {
+  VTermScreenCell cell;
+  vterm_screen_get_cell(impl_->screen, VTermPos{row - 1, col - 1}, &cell);
+  // The second half of a wide character shows in the colours of the first.
+  if (cell.chars[0] == kWideRest && col > 1) return style(row, col - 1);
+  return sgr(styleOf(cell));
+}
+
 std::string ScreenModel::text(int row, int col, int len) const {
   std::string out;
   VTermScreenCell cell;

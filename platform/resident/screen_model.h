@@ -30,8 +30,10 @@ class ScreenModel {
   // visibility and the current colours back as the program left them.
   std::string repaint(Rect area) const;
 
-  // The characters of a row segment as UTF-8 (for tests).
+  // The characters of a row segment as UTF-8, and the SGR sequence that
+  // gives a cell its colours and attributes (for tests).
   std::string text(int row, int col, int len) const;
+  std::string style(int row, int col) const;
   bool cursorVisible() const;
 
   struct Impl;
