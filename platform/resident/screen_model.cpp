@@ -5,10 +5,21 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "platform/resident/scrolled_text.h"
 
 namespace finovar {
 
 struct ScreenModel::Impl {
+  explicit Impl(int rows) : text(rows) {}
+  // Feeds the emulation what waits, before anything is read from it.
+  void settle() {
+    std::string rest;
+    text.flush(rest);
+    if (!rest.empty()) vterm_input_write(vt, rest.data(), rest.size());
+  }
+  ScrolledText text;
+  bool everyByte = false;
+  std::string feed;
   VTerm* vt = nullptr;
   VTermScreen* screen = nullptr;
   VTermState* state = nullptr;
@@ -109,8 +120,9 @@ void appendCup(std::string& out, int row, int col) {
 ScreenModel::ScreenModel(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ScreenModel::~ScreenModel() = default;
 
-std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols) {
-  auto impl = std::make_unique<Impl>();
+std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyByte) {
+  auto impl = std::make_unique<Impl>(rows);
+  impl->everyByte = everyByte;
   impl->vt = vterm_new(rows, cols);
   if (impl->vt == nullptr) return nullptr;
   vterm_set_utf8(impl->vt, 1);
@@ -126,10 +138,20 @@ std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols) {
 }
 
 void ScreenModel::feed(std::string_view bytes) {
-  if (!bytes.empty()) vterm_input_write(impl_->vt, bytes.data(), bytes.size());
+  if (impl_->everyByte) {
+    if (!bytes.empty()) vterm_input_write(impl_->vt, bytes.data(), bytes.size());
+    return;
+  }
+  impl_->feed.clear();
+  impl_->text.take(bytes, impl_->feed);
+  if (!impl_->feed.empty()) vterm_input_write(impl_->vt, impl_->feed.data(), impl_->feed.size());
 }
 
-void ScreenModel::resize(int rows, int cols) { vterm_set_size(impl_->vt, rows, cols); }
+void ScreenModel::resize(int rows, int cols) {
+  impl_->settle();
+  impl_->text.setRows(rows);
+  vterm_set_size(impl_->vt, rows, cols);
+}
 
 int ScreenModel::rows() const {
   int r = 0, c = 0;
@@ -143,9 +165,13 @@ int ScreenModel::cols() const {
   return c;
 }
 
-bool ScreenModel::cursorVisible() const { return impl_->cursorVisible; }
+bool ScreenModel::cursorVisible() const {
+  impl_->settle();
+  return impl_->cursorVisible;
+}
 
 std::string ScreenModel::repaint(Rect area) const {
+  impl_->settle();
   const int rowCount = rows(), colCount = cols();
   const int top = std::max(area.top, 1), bottom = std::min(area.bottom, rowCount);
   const int right = std::min(area.right, colCount);
@@ -186,6 +212,7 @@ std::string ScreenModel::repaint(Rect area) const {
 }
 
 std::string ScreenModel::style(int row, int col) const {
+  impl_->settle();
   VTermScreenCell cell;
   vterm_screen_get_cell(impl_->screen, VTermPos{row - 1, col - 1}, &cell);
   // The second half of a wide character shows in the colours of the first.
@@ -194,6 +221,7 @@ std::string ScreenModel::style(int row, int col) const {
 }
 
 std::string ScreenModel::text(int row, int col, int len) const {
+  impl_->settle();
   std::string out;
   VTermScreenCell cell;
   for (int c = col; c < col + len && c <= cols(); ++c) {

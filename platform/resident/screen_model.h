@@ -14,8 +14,10 @@ namespace finovar {
 
 class ScreenModel {
  public:
-  // nullptr when the emulation cannot be had (no memory).
-  static std::unique_ptr<ScreenModel> create(int rows, int cols);
+  // nullptr when the emulation cannot be had (no memory). Plain text that
+  // scrolls out of sight is not emulated (scrolled_text.h) unless
+  // `everyByte` asks for it (for comparison).
+  static std::unique_ptr<ScreenModel> create(int rows, int cols, bool everyByte = false);
   ~ScreenModel();
   ScreenModel(const ScreenModel&) = delete;
   ScreenModel& operator=(const ScreenModel&) = delete;
@@ -24,6 +26,8 @@ class ScreenModel {
   void resize(int rows, int cols);
   int rows() const;
   int cols() const;
+
+  // What is read from the model (below) holds everything fed so far.
 
   // Bytes that paint the cells of `area` (rows and columns from 1, clipped
   // to the screen) as the model holds them, then put the cursor, its
