@@ -46,10 +46,17 @@ void digit(Calculator& c, int d) {
   std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(c.value));
   int decimals = c.decimals;
   switch (decimals) {
-    case 0: magnitude = magnitude * 10 + d * 100; break;
-    case -2: magnitude += d * 10, decimals = -1; break;
-    case -1: magnitude += d, decimals = 1; break;
-    default: break;  // two decimals typed: a third is ignored
+    case 0:
+      magnitude = magnitude * 10 + d * 100;
+      break;
+    case -2:
+      magnitude += d * 10, decimals = -1;
+      break;
+    case -1:
+      magnitude += d, decimals = 1;
+      break;
+    default:
+      break;  // two decimals typed: a third is ignored
   }
   if (magnitude > kEntryLimit) return;
   c.decimals = decimals;
@@ -70,17 +77,22 @@ void point(Calculator& c) {
 
 std::optional<std::int64_t> apply(char op, std::int64_t acc, std::int64_t e, bool whole) {
   switch (op) {
-    case 0: return e;
-    case '+': return acc + e;
-    case '-': return acc - e;
-    case '*': return whole ? acc * (e / 100) : acc * e / 100;
+    case 0:
+      return e;
+    case '+':
+      return acc + e;
+    case '-':
+      return acc - e;
+    case '*':
+      return whole ? acc * (e / 100) : acc * e / 100;
     case '/':
     case '\\': {
       const std::int64_t divisor = whole ? e / 100 : e;
       if (divisor == 0) return std::nullopt;
       return whole ? acc / divisor : acc / divisor * 100;
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -117,7 +129,9 @@ void negate(Calculator& c) {
   showValue(c);
 }
 
-char upper(std::uint8_t ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : static_cast<char>(ch); }
+char upper(std::uint8_t ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : static_cast<char>(ch);
+}
 
 }  // namespace
 
@@ -176,12 +190,15 @@ bool pressKey(Calculator& c, Key key) {
     return true;
   }
   switch (ch) {
-    case 27: return false;
+    case 27:
+      return false;
     case '.':
     case ',':  // the decimal key of a German keypad
       point(c);
       break;
-    case 'N': negate(c); break;
+    case 'N':
+      negate(c);
+      break;
     case '+':
     case '-':
     case '*':
@@ -195,13 +212,17 @@ bool pressKey(Calculator& c, Key key) {
       c.newOperator = 0;
       calculate(c);
       break;
-    case 'M': toMemory(c); break;
+    case 'M':
+      toMemory(c);
+      break;
     case 'R':
       c.value = c.memory;
       showValue(c);
       c.newEntry = true;
       break;
-    case 'A': clearAll(c); break;
+    case 'A':
+      clearAll(c);
+      break;
     case 'C':
     case 'E':
       // Only the display is cleared; the next digit or point replaces the value.
@@ -213,7 +234,8 @@ bool pressKey(Calculator& c, Key key) {
       c.shown = displayText(hexText(c.value));
       c.look = Look::Hex;
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }

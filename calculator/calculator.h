@@ -29,9 +29,9 @@ struct Calculator {
   char newOperator = 0;          // the one just typed; pending after the calculation
   // While a number is typed: 0 no point yet, -2 point typed, -1 one decimal, 1 two decimals.
   int decimals = 0;
-  bool newEntry = true;                     // the next digit starts a new number
-  std::string display = "         0.00";    // the display text kept between pop-ups
-  std::string shown = "         0.00";      // what the display shows now
+  bool newEntry = true;                   // the next digit starts a new number
+  std::string display = "         0.00";  // the display text kept between pop-ups
+  std::string shown = "         0.00";    // what the display shows now
   Look look = Look::Number;
 };
 

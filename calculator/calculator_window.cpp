@@ -16,25 +16,25 @@ const std::vector<std::string>& windowRows() {
     const std::string keyTops = cp437(" ╓─╖ ╓─╖ ╓─╖ ╓─╖ ╓─╖ ");
     const std::string keyBottoms = cp437(" ╙─╜ ╙─╜ ╙─╜ ╙─╜ ╙─╜ ");
     return std::vector<std::string>{
-        cp437(" ╔═════════════════╗ "),                          // 3
-        cp437(" ╟                 ╢ "),                          // 4: the display
-        cp437(" ╚═════════════════╝ "),                          // 5
-        cp437(" KIV  Taschenrechner "),                          // 6: the title
-        keyTops,                                                 // 7
-        cp437(" ║7║ ║8║ ║9║ ║÷║ ║") + '\x12' + cp437("║ "),     // 8: character 18 is the arrow up and down
-        keyBottoms,                                              // 9
-        keyTops,                                                 // 10
-        cp437(" ║4║ ║5║ ║6║ ║*║ ║R║ "),                          // 11
-        keyBottoms,                                              // 12
-        keyTops,                                                 // 13
-        cp437(" ║1║ ║2║ ║3║ ║-║ ║M║ "),                          // 14
-        keyBottoms,                                              // 15
-        keyTops,                                                 // 16
-        cp437(" ║0║ ║N║ ║.║ ║+║ ║=║ "),                          // 17
-        keyBottoms,                                              // 18
-        cp437(" ╓───╖ ╓───╖ ╓─╖ ╓─╖ "),                          // 19
-        cp437(" ║Esc║ ║All║ ║E║ ║H║ "),                          // 20
-        cp437(" ╙───╜ ╙───╜ ╙─╜ ╙─╜ "),                          // 21
+        cp437(" ╔═════════════════╗ "),                      // 3
+        cp437(" ╟                 ╢ "),                      // 4: the display
+        cp437(" ╚═════════════════╝ "),                      // 5
+        cp437(" KIV  Taschenrechner "),                      // 6: the title
+        keyTops,                                             // 7
+        cp437(" ║7║ ║8║ ║9║ ║÷║ ║") + '\x12' + cp437("║ "),  // 8: character 18 is the arrow up and down
+        keyBottoms,                                          // 9
+        keyTops,                                             // 10
+        cp437(" ║4║ ║5║ ║6║ ║*║ ║R║ "),                      // 11
+        keyBottoms,                                          // 12
+        keyTops,                                             // 13
+        cp437(" ║1║ ║2║ ║3║ ║-║ ║M║ "),                      // 14
+        keyBottoms,                                          // 15
+        keyTops,                                             // 16
+        cp437(" ║0║ ║N║ ║.║ ║+║ ║=║ "),                      // 17
+        keyBottoms,                                          // 18
+        cp437(" ╓───╖ ╓───╖ ╓─╖ ╓─╖ "),                      // 19
+        cp437(" ║Esc║ ║All║ ║E║ ║H║ "),                      // 20
+        cp437(" ╙───╜ ╙───╜ ╙─╜ ╙─╜ "),                      // 21
     };
   }();
   return rows;

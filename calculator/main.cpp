@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   Installation result;
   std::unique_ptr<Resident> resident = Resident::install(options, result);
   switch (result) {
-    case Installation::Installed: break;
+    case Installation::Installed:
+      break;
     case Installation::AlreadyResident:
       std::printf("TIPPLOR ist bereits resident - Aktivierung mit Alt-C\n");
       return 1;
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
       return 1;
   }
   calculator::Calculator state;
-  calculator::CalculatorPopUp popUp(state, resident->colours() ? calculator::kColourPalette
-                                                               : calculator::kMonoPalette);
+  calculator::CalculatorPopUp popUp(
+      state, resident->colours() ? calculator::kColourPalette : calculator::kMonoPalette);
   return resident->run(popUp);
 }

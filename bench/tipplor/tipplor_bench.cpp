@@ -51,10 +51,13 @@ std::vector<std::string> underTmux(const std::string& command) {
     std::ofstream(p) << "set -g status off\nset -s escape-time 0\n";
     return p;
   }();
-  return {"tmux", "-L", "finovar-bench-" + std::to_string(::getpid()), "-f", conf.string(), "new-session", command};
+  return {"tmux",        "-L",   "finovar-bench-" + std::to_string(::getpid()), "-f", conf.string(),
+          "new-session", command};
 }
 
-std::vector<std::string> underTipplor(const std::string& command) { return {kTipplor, "--", "sh", "-c", command}; }
+std::vector<std::string> underTipplor(const std::string& command) {
+  return {kTipplor, "--", "sh", "-c", command};
+}
 std::vector<std::string> straight(const std::string& command) { return {"sh", "-c", command}; }
 
 // A program in a pseudo terminal of its own, its output read here.
@@ -193,7 +196,8 @@ double cpuSeconds(pid_t pid) {
 }
 
 pid_t tmuxServer() {
-  const std::string cmd = "tmux -L finovar-bench-" + std::to_string(::getpid()) + " display-message -p '#{pid}'";
+  const std::string cmd =
+      "tmux -L finovar-bench-" + std::to_string(::getpid()) + " display-message -p '#{pid}'";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (p == nullptr) return -1;
   long pid = -1;
@@ -248,10 +252,13 @@ int main() {
     std::vector<double> up, down;
     for (int i = 0; i < 50; ++i) {
       auto t0 = Clock::now();
-      pty.send("\x1b" "c");
-      if (!pty.waitFor("\xe2\x95\x99\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x95\x9c \xe2\x95\x99\xe2\x94\x80"
-                       "\xe2\x94\x80\xe2\x94\x80\xe2\x95\x9c \xe2\x95\x99\xe2\x94\x80\xe2\x95\x9c \xe2\x95\x99"
-                       "\xe2\x94\x80\xe2\x95\x9c"))  // the window's last row
+      pty.send(
+          "\x1b"
+          "c");
+      if (!pty.waitFor(
+              "\xe2\x95\x99\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x95\x9c \xe2\x95\x99\xe2\x94\x80"
+              "\xe2\x94\x80\xe2\x94\x80\xe2\x95\x9c \xe2\x95\x99\xe2\x94\x80\xe2\x95\x9c \xe2\x95\x99"
+              "\xe2\x94\x80\xe2\x95\x9c"))  // the window's last row
         return 1;
       up.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
       t0 = Clock::now();
@@ -259,9 +266,10 @@ int main() {
       if (!pty.waitFor("\x1b[?25h")) return 1;  // the end of the restored screen: the cursor back
       down.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     }
-    std::printf("calculator, median of 50:\n  Alt-C to the drawn window %8.1f us\n  ESC to the restored screen "
-                "%8.1f us (with the 25 ms ESC delay)\n",
-                median(up) * 1e6, median(down) * 1e6);
+    std::printf(
+        "calculator, median of 50:\n  Alt-C to the drawn window %8.1f us\n  ESC to the restored screen "
+        "%8.1f us (with the 25 ms ESC delay)\n",
+        median(up) * 1e6, median(down) * 1e6);
   }
 
   {

@@ -40,7 +40,10 @@ std::optional<PtyChild> PtyChild::open(int rows, int cols) {
 }
 
 PtyChild::PtyChild(PtyChild&& other) noexcept
-    : master_(other.master_), slave_(other.slave_), name_(std::move(other.name_)), pid_(other.pid_),
+    : master_(other.master_),
+      slave_(other.slave_),
+      name_(std::move(other.name_)),
+      pid_(other.pid_),
       status_(other.status_) {
   other.master_ = other.slave_ = -1;
   other.pid_ = -1;

@@ -26,7 +26,8 @@ class PtyChild {
   // `set` added to the environment and `unset` taken out. False when no
   // process could be made; a program that cannot be started ends with 127
   // after a message on the pseudo terminal.
-  bool start(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& set,
+  bool start(const std::vector<std::string>& argv,
+             const std::vector<std::pair<std::string, std::string>>& set,
              const std::vector<std::string>& unset);
   pid_t pid() const { return pid_; }
 
@@ -38,7 +39,8 @@ class PtyChild {
   void hangUp();
 
  private:
-  PtyChild(int master, int slave, std::string name) : master_(master), slave_(slave), name_(std::move(name)) {}
+  PtyChild(int master, int slave, std::string name)
+      : master_(master), slave_(slave), name_(std::move(name)) {}
   int master_ = -1, slave_ = -1;
   std::string name_;
   pid_t pid_ = -1;

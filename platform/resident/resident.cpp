@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "platform/key_decoder.h"
-#include "platform/resident/hot_key.h"
 #include "platform/resident/pty_child.h"
 #include "platform/resident/screen_model.h"
+#include "platform/resident/terminal_input.h"
 #include "platform/screen_renderer.h"
 #include "platform/terminfo_caps.h"
 #include "platform/tty_guard.h"
@@ -141,6 +141,7 @@ class Session {
 
  private:
   void fromTerminal();
+  void toPopUp(std::string_view bytes);
   void fromProgram();
   void openPopUp();
   void keys();
@@ -187,7 +188,8 @@ int Session::run() {
 
     int timeout = -1;
     if (open_ && decoder_.waiting()) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastKey_ + kEscDelay - Clock::now()).count();
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(lastKey_ + kEscDelay - Clock::now()).count();
       timeout = static_cast<int>(std::max<long long>(left, 0));
     }
     const bool readProgram = !open_ || held_.size() < kHeldLimit;
@@ -220,12 +222,7 @@ void Session::fromTerminal() {
     return;
   }
   std::string_view bytes(buf, static_cast<std::size_t>(n));
-  if (open_) {
-    decoder_.feed(bytes);
-    lastKey_ = Clock::now();
-    keys();
-    return;
-  }
+  if (open_) return toPopUp(bytes);
   const std::optional<HotKeyHit> hit = findAltC(bytes, p_.utf8);
   if (!hit) return toProgram(bytes);
   toProgram(bytes.substr(0, hit->at));
@@ -236,11 +233,23 @@ void Session::fromTerminal() {
     return toProgram(rest);
   }
   openPopUp();
-  if (!rest.empty()) {
-    decoder_.feed(rest);
-    lastKey_ = Clock::now();
-    keys();
+  if (!rest.empty()) toPopUp(rest);
+}
+
+void Session::toPopUp(std::string_view bytes) {
+  std::string forKeys;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (const std::size_t n = terminalAnswerLength(bytes, i)) {
+      toProgram(bytes.substr(i, n));
+      i += n;
+    } else {
+      forKeys += bytes[i++];
+    }
   }
+  if (forKeys.empty()) return;
+  decoder_.feed(forKeys);
+  lastKey_ = Clock::now();
+  keys();
 }
 
 void Session::fromProgram() {
@@ -341,7 +350,8 @@ int Resident::run(PopUp& popUp) {
     // The program starts on a clear screen that the model knows: what stood
     // there scrolls away (into the terminal's scrollback), the notice stands
     // in the first row.
-    std::string start = "\x1b[" + std::to_string(p.rows) + ";1H" + std::string(p.rows, '\n') + "\x1b[H\x1b[2J";
+    std::string start =
+        "\x1b[" + std::to_string(p.rows) + ";1H" + std::string(p.rows, '\n') + "\x1b[H\x1b[2J";
     const TextStyle grey = styleOf(0x07, p.mode);
     std::string colour = "\x1b[0";
     for (int n : {grey.fg, grey.bg})

@@ -38,7 +38,8 @@ namespace {
 void dropOutput(const char*, std::size_t, void*) {}
 
 int onProperty(VTermProp prop, VTermValue* value, void* user) {
-  if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<ScreenModel::Impl*>(user)->cursorVisible = value->boolean != 0;
+  if (prop == VTERM_PROP_CURSORVISIBLE)
+    static_cast<ScreenModel::Impl*>(user)->cursorVisible = value->boolean != 0;
   return 1;
 }
 
@@ -198,7 +199,8 @@ std::string ScreenModel::repaint(Rect area) const {
       if (cell.chars[0] == 0) {
         out += ' ';
       } else {
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(out, cell.chars[i]);
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
+          appendUtf8(out, cell.chars[i]);
       }
       col += std::max<int>(cell.width, 1);
     }

@@ -1,7 +1,8 @@
 #include "platform/resident/scrolled_text.h"
 
-#include <cstring>
 #include <string.h>
+
+#include <cstring>
 
 namespace finovar {
 namespace {
@@ -10,13 +11,16 @@ namespace {
 // the model takes it as it is.
 constexpr std::size_t kWaitLimit = 256 << 10;
 
-bool plain(unsigned char b) { return b >= 0x20 ? b != 0x7F : (b == '\r' || b == '\n' || b == '\t' || b == '\b' || b == '\a'); }
+bool plain(unsigned char b) {
+  return b >= 0x20 ? b != 0x7F : (b == '\r' || b == '\n' || b == '\t' || b == '\b' || b == '\a');
+}
 
 }  // namespace
 
 void ScrolledText::take(std::string_view bytes, std::string& feed) {
   bool allPlain = state_ == State::Ground && !margins_;
-  for (std::size_t i = 0; allPlain && i < bytes.size(); ++i) allPlain = plain(static_cast<unsigned char>(bytes[i]));
+  for (std::size_t i = 0; allPlain && i < bytes.size(); ++i)
+    allPlain = plain(static_cast<unsigned char>(bytes[i]));
   if (allPlain) {
     waiting_.append(bytes);
     shorten();

@@ -38,8 +38,8 @@ class ScrolledText {
 
   int rows_;
   State state_ = State::Ground;
-  std::string params_;        // of the control sequence being read
-  bool margins_ = false;      // the program may have narrowed the scrolling region
+  std::string params_;    // of the control sequence being read
+  bool margins_ = false;  // the program may have narrowed the scrolling region
   std::string waiting_;
 };
 

@@ -12,7 +12,9 @@ namespace {
 // "\r" for Enter and "\x1b" for ESC.
 bool type(Calculator& c, const std::string& keys) {
   for (char ch : keys) {
-    const Key key = ch == '^' ? keys::Up : ch == '_' ? keys::Down : Key::character(static_cast<std::uint8_t>(ch));
+    const Key key = ch == '^'   ? keys::Up
+                    : ch == '_' ? keys::Down
+                                : Key::character(static_cast<std::uint8_t>(ch));
     if (!pressKey(c, key)) return false;
   }
   return true;

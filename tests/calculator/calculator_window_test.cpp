@@ -1,9 +1,10 @@
 // The calculator's window in the video memory: its cells and colours, the
 // display row in its looks, and the covered area put back exactly.
+#include "calculator/calculator_window.h"
+
 #include <gtest/gtest.h>
 
 #include "calculator/calculator_popup.h"
-#include "calculator/calculator_window.h"
 #include "platform/cp437.h"
 
 namespace finovar::calculator {
@@ -14,7 +15,9 @@ VideoMemory patterned() {
   VideoMemory v;
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c)
-      v.setCell(r, c, Cell{static_cast<std::uint8_t>(32 + (r * 80 + c) % 200), static_cast<std::uint8_t>(r * 7 + c)});
+      v.setCell(
+          r, c,
+          Cell{static_cast<std::uint8_t>(32 + (r * 80 + c) % 200), static_cast<std::uint8_t>(r * 7 + c)});
   return v;
 }
 

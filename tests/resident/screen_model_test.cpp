@@ -1,10 +1,10 @@
 // The model of the program's screen: what a pop-up covered is painted back
 // exactly, with the cursor and the colours of the program's next text.
+#include "platform/resident/screen_model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/resident/screen_model.h"
 
 namespace finovar {
 namespace {
@@ -21,32 +21,35 @@ std::string programScreen() {
     s += "\x1b[" + std::to_string(row) + ";1H";
     for (int col = 1; col <= 80; col += 8) {
       const int k = row * 11 + col;
-      const std::string colour = k % 4 == 0   ? "\x1b[0;" + std::to_string(30 + k % 8) + ";" + std::to_string(100 + k % 8) + "m"
-                                 : k % 4 == 1 ? "\x1b[0;1;4;38;5;" + std::to_string(k % 256) + "m"
-                                 : k % 4 == 2 ? "\x1b[0;7;48;2;" + std::to_string(k % 256) + ";20;30m"
-                                              : "\x1b[0;3;9;5m";
+      const std::string colour =
+          k % 4 == 0   ? "\x1b[0;" + std::to_string(30 + k % 8) + ";" + std::to_string(100 + k % 8) + "m"
+          : k % 4 == 1 ? "\x1b[0;1;4;38;5;" + std::to_string(k % 256) + "m"
+          : k % 4 == 2 ? "\x1b[0;7;48;2;" + std::to_string(k % 256) + ";20;30m"
+                       : "\x1b[0;3;9;5m";
       s += colour + "Zeile" + std::to_string(row % 10) + "-" + std::to_string(col % 10);
     }
   }
-  s += "\x1b[0;44m\x1b[5;60H\x1b[K";          // blank cells with a background
+  s += "\x1b[0;44m\x1b[5;60H\x1b[K";                 // blank cells with a background
   s += "\x1b[0m\x1b[7;56H\xe6\xbc\xa2\xe5\xad\x97";  // wide characters in columns 56 to 59
-  s += "\x1b[9;77H\xe6\xbc\xa2";               // one in columns 77 and 78
-  s += "\x1b[10;60Ha\xcc\x88";                   // a with a combining diaeresis
-  s += "\x1b[12;30H\x1b[0;1;33;41m";            // where the program goes on, and its colours
+  s += "\x1b[9;77H\xe6\xbc\xa2";                     // one in columns 77 and 78
+  s += "\x1b[10;60Ha\xcc\x88";                       // a with a combining diaeresis
+  s += "\x1b[12;30H\x1b[0;1;33;41m";                 // where the program goes on, and its colours
   return s;
 }
 
 // What a pop-up sends over the terminal: its own cells, colours and cursor.
 std::string overlay() {
   std::string s = "\x1b[?25l\x1b[0;30;46m";
-  for (int row = kArea.top; row <= kArea.bottom; ++row) s += "\x1b[" + std::to_string(row) + ";57H" + std::string(22, '#');
+  for (int row = kArea.top; row <= kArea.bottom; ++row)
+    s += "\x1b[" + std::to_string(row) + ";57H" + std::string(22, '#');
   return s;
 }
 
 void expectSameScreen(const ScreenModel& want, const ScreenModel& got) {
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(got.text(row, 1, 80), want.text(row, 1, 80)) << "row " << row;
-    for (int col = 1; col <= 80; ++col) EXPECT_EQ(got.style(row, col), want.style(row, col)) << row << "," << col;
+    for (int col = 1; col <= 80; ++col)
+      EXPECT_EQ(got.style(row, col), want.style(row, col)) << row << "," << col;
   }
   EXPECT_EQ(got.cursorVisible(), want.cursorVisible());
 }

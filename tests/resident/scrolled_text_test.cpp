@@ -1,6 +1,8 @@
 // The screen model that skips plain text scrolling out of sight ends where
 // one fed every byte ends: same cells, same colours, same cursor, whatever
 // the program wrote and however its output was cut into reads.
+#include "platform/resident/scrolled_text.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "platform/resident/screen_model.h"
-#include "platform/resident/scrolled_text.h"
 
 namespace finovar {
 namespace {
@@ -26,8 +27,16 @@ void expectSame(const ScreenModel& want, const ScreenModel& got, const std::stri
 // Lines of every kind: short, empty, longer than the row (they wrap),
 // with tabs, backspaces, bells and umlauts.
 std::string lines(std::mt19937& rng, int count) {
-  const std::vector<std::string> words = {"Zeile", "\xc3\xa4nderung", "x", "\t", "ab\bc", "\a", "1234567890",
-                                          "Stra\xc3\x9f" "e", " "};
+  const std::vector<std::string> words = {"Zeile",
+                                          "\xc3\xa4nderung",
+                                          "x",
+                                          "\t",
+                                          "ab\bc",
+                                          "\a",
+                                          "1234567890",
+                                          "Stra\xc3\x9f"
+                                          "e",
+                                          " "};
   std::string out;
   for (int i = 0; i < count; ++i) {
     const int n = static_cast<int>(rng() % 40);
@@ -70,39 +79,44 @@ TEST_P(ScrolledTextCases, EndLikeTheModelThatSawEveryByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, ScrolledTextCases,
-    ::testing::Values(
-        Case{"plain lines after a screen with colours and a cursor in the middle",
-             [](std::mt19937& rng) {
-               return "\x1b[H\x1b[2J\x1b[44;33mfarbig\x1b[10;20Hmitten\x1b[0;1;42m" + lines(rng, 3000);
-             }},
-        Case{"plain lines, then a screen drawn, then lines again",
-             [](std::mt19937& rng) {
-               return lines(rng, 500) + "\x1b[5;5H\x1b[7mMaske\x1b[0m\x1b[25;1H" + lines(rng, 10) + "ohne Zeilenende" +
-                      lines(rng, 700);
-             }},
-        Case{"lines in a scrolling region of rows 3 to 20",
-             [](std::mt19937& rng) {
-               return "\x1b[1;1HKopf\x1b[25;1HFuss\x1b[3;20r\x1b[20;1H" + lines(rng, 600) + "\x1b[r" + lines(rng, 60);
-             }},
-        Case{"lines with the cursor below a scrolling region",
-             [](std::mt19937& rng) {
-               std::string shortLines;
-               for (int i = 0; i < 200; ++i) shortLines += "ab\r\n";
-               return "\x1b[1;10r\x1b[25;1H" + lines(rng, 400) + std::string(79, 'X') + "\r\n" + shortLines;
-             }},
-        Case{"a window title and a colour split over reads",
-             [](std::mt19937& rng) {
-               return "\x1b]0;Titel " + lines(rng, 40) + "\a" + lines(rng, 300) + "\x1b[3" + lines(rng, 1) + "1m" +
-                      lines(rng, 300);
-             }},
-        Case{"a long line without any line feed",
-             [](std::mt19937& rng) { return std::string(300000, 'q') + lines(rng, 100) + std::string(9000, 'w'); }},
-        Case{"lines ending in a bare line feed", [](std::mt19937& rng) {
-               std::string s = lines(rng, 800);
-               for (std::size_t i = 0; i < s.size(); i += 97)
-                 if (s[i] == '\r') s[i] = 'r';
-               return s;
-             }}),
+    ::testing::Values(Case{"plain lines after a screen with colours and a cursor in the middle",
+                           [](std::mt19937& rng) {
+                             return "\x1b[H\x1b[2J\x1b[44;33mfarbig\x1b[10;20Hmitten\x1b[0;1;42m" +
+                                    lines(rng, 3000);
+                           }},
+                      Case{"plain lines, then a screen drawn, then lines again",
+                           [](std::mt19937& rng) {
+                             return lines(rng, 500) + "\x1b[5;5H\x1b[7mMaske\x1b[0m\x1b[25;1H" +
+                                    lines(rng, 10) + "ohne Zeilenende" + lines(rng, 700);
+                           }},
+                      Case{"lines in a scrolling region of rows 3 to 20",
+                           [](std::mt19937& rng) {
+                             return "\x1b[1;1HKopf\x1b[25;1HFuss\x1b[3;20r\x1b[20;1H" + lines(rng, 600) +
+                                    "\x1b[r" + lines(rng, 60);
+                           }},
+                      Case{"lines with the cursor below a scrolling region",
+                           [](std::mt19937& rng) {
+                             std::string shortLines;
+                             for (int i = 0; i < 200; ++i) shortLines += "ab\r\n";
+                             return "\x1b[1;10r\x1b[25;1H" + lines(rng, 400) + std::string(79, 'X') + "\r\n" +
+                                    shortLines;
+                           }},
+                      Case{"a window title and a colour split over reads",
+                           [](std::mt19937& rng) {
+                             return "\x1b]0;Titel " + lines(rng, 40) + "\a" + lines(rng, 300) + "\x1b[3" +
+                                    lines(rng, 1) + "1m" + lines(rng, 300);
+                           }},
+                      Case{"a long line without any line feed",
+                           [](std::mt19937& rng) {
+                             return std::string(300000, 'q') + lines(rng, 100) + std::string(9000, 'w');
+                           }},
+                      Case{"lines ending in a bare line feed",
+                           [](std::mt19937& rng) {
+                             std::string s = lines(rng, 800);
+                             for (std::size_t i = 0; i < s.size(); i += 97)
+                               if (s[i] == '\r') s[i] = 'r';
+                             return s;
+                           }}),
     [](const ::testing::TestParamInfo<Case>& info) { return "Stream" + std::to_string(info.index); });
 
 TEST(ScrolledText, LinesThatScrollAwayDoNotWait) {

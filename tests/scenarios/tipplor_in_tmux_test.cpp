@@ -35,19 +35,26 @@ std::vector<std::string> screenWithColours(const TmuxSession& s) {
         if (n.empty()) n.push_back("0");
         for (std::size_t k = 0; k < n.size(); ++k) {
           const int v = std::stoi(n[k]);
-          if (v == 0) sgr.clear();
+          if (v == 0)
+            sgr.clear();
           else if (v == 38 || v == 48) {
             const std::size_t len = n[k + 1] == "5" ? 2 : 4;
             std::string value;
             for (std::size_t j = 1; j <= len; ++j) value += n[k + j] + ",";
             sgr[v == 38 ? "fg" : "bg"] = value;
             k += len;
-          } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) sgr["fg"] = n[k];
-          else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107)) sgr["bg"] = n[k];
-          else if (v == 39) sgr.erase("fg");
-          else if (v == 49) sgr.erase("bg");
-          else if (v >= 22 && v <= 29) sgr.erase(std::to_string(v == 22 ? 1 : v - 20));
-          else sgr[n[k]] = "on";
+          } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
+            sgr["fg"] = n[k];
+          else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107))
+            sgr["bg"] = n[k];
+          else if (v == 39)
+            sgr.erase("fg");
+          else if (v == 49)
+            sgr.erase("bg");
+          else if (v >= 22 && v <= 29)
+            sgr.erase(std::to_string(v == 22 ? 1 : v - 20));
+          else
+            sgr[n[k]] = "on";
         }
         i = end + 1;
         continue;
@@ -96,7 +103,8 @@ class TipplorInTmux : public ::testing::Test {
 };
 
 TEST_F(TipplorInTmux, CalculatorOverAKnownScreenAndEverythingBackAfterEsc) {
-  TmuxSession session("stty -g > before; env TERM=tmux-256color " + kTipplor + " -- sh screen.sh; echo $? > rc; stty -g > after");
+  TmuxSession session("stty -g > before; env TERM=tmux-256color " + kTipplor +
+                      " -- sh screen.sh; echo $? > rc; stty -g > after");
   std::ofstream(session.dir() / "screen.sh") << kScreenScript;
   session.start();
   ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("ready").empty(); })) << show(session.rows());
@@ -158,8 +166,9 @@ TEST_F(TipplorInTmux, CalculatorOverAKnownScreenAndEverythingBackAfterEsc) {
 }
 
 TEST_F(TipplorInTmux, BankProgramMenuUnderTheCalculator) {
-  TmuxSession session("stty -g > before; env TERM=tmux-256color FINOVAR_DATE=1990-06-15 FINOVAR_PAUSE_SCALE=0 " +
-                      kTipplor + " -- " + FINOVAR_BIN_DIR + "/tambro1; echo $? > rc; stty -g > after");
+  TmuxSession session(
+      "stty -g > before; env TERM=tmux-256color FINOVAR_DATE=1990-06-15 FINOVAR_PAUSE_SCALE=0 " + kTipplor +
+      " -- " + FINOVAR_BIN_DIR + "/tambro1; echo $? > rc; stty -g > after");
   session.start();
   ASSERT_TRUE(session.waitForRow(20, "Zurück zu Dos")) << show(session.rows());
   const auto barRow = [&] {
@@ -176,7 +185,8 @@ TEST_F(TipplorInTmux, BankProgramMenuUnderTheCalculator) {
   session.keys({"1", ".", "5", "*", "1", ".", "5", "="});
   ASSERT_TRUE(session.waitForRow(4, "╟ M          2.25 ╢")) << show(session.rows());
   session.keys({"Escape"});
-  ASSERT_TRUE(TmuxSession::waitFor([&] { return screenWithColours(session) == menu; })) << show(session.rows());
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return screenWithColours(session) == menu; }))
+      << show(session.rows());
 
   session.keys({"Down"});
   EXPECT_TRUE(TmuxSession::waitFor([&] { return barRow() == 5; })) << "the menu works on";

@@ -1,4 +1,4 @@
-#include "platform/resident/hot_key.h"
+#include "platform/resident/terminal_input.h"
 
 namespace finovar {
 namespace {
@@ -24,6 +24,27 @@ std::optional<HotKeyHit> findAltC(std::string_view bytes, bool utf8) {
     if (metaC(bytes, i, utf8)) return HotKeyHit{i, 1};
   }
   return std::nullopt;
+}
+
+std::size_t terminalAnswerLength(std::string_view b, std::size_t i) {
+  if (b[i] != '\x1b' || i + 1 >= b.size()) return 0;
+  if (b[i + 1] == '[') {
+    std::size_t j = i + 2;
+    const bool marked = j < b.size() && (b[j] == '?' || b[j] == '>');
+    if (marked) ++j;
+    const std::size_t digits = j;
+    while (j < b.size() && ((b[j] >= '0' && b[j] <= '9') || b[j] == ';')) ++j;
+    if (j == b.size() || j == digits) return 0;
+    if ((b[j] == 'R' && !marked && b.find(';', digits) < j) || (b[j] == 'c' && marked)) return j - i + 1;
+    return 0;
+  }
+  if (b[i + 1] == ']' || b[i + 1] == 'P') {
+    for (std::size_t j = i + 2; j < b.size(); ++j) {
+      if (b[j] == '\a') return j - i + 1;
+      if (b[j] == '\x1b' && j + 1 < b.size() && b[j + 1] == '\\') return j - i + 2;
+    }
+  }
+  return 0;
 }
 
 }  // namespace finovar
