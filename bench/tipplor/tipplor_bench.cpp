@@ -4,7 +4,8 @@
 //
 // - throughput: `cat` of a large text file (100 MB; TIPPLOR_BENCH_MB sets
 //   another size) straight in the terminal (the floor), under tipplor and
-//   under tmux; goal: tipplor at least as fast as tmux;
+//   under tmux; goal: tipplor at least as fast as tmux; the same for a
+//   fifth of that in lines full of colour changes;
 // - the latency of a key echoed by a program (cat on a raw terminal):
 //   straight, under tipplor, under tmux; goal: tipplor adds no more than tmux;
 // - Alt-C to the drawn calculator and ESC to the restored screen (ESC
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -145,16 +147,22 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-fs::path textFile(int megabytes) {
-  const fs::path p = scratch() / "text.txt";
+// Lines of text, plain or with a colour change every few words (which the
+// screen model has to follow byte by byte).
+fs::path textFile(int megabytes, bool coloured) {
+  const fs::path p = scratch() / (coloured ? "coloured.txt" : "text.txt");
   std::ofstream out(p, std::ios::binary);
   std::string line;
-  for (int i = 0; i < 79; ++i) line += static_cast<char>('!' + (i * 7) % 90);
-  line += '\n';
+  for (int i = 0; i < 79; ++i) {
+    if (coloured && i % 8 == 0) line += "\x1b[" + std::to_string(31 + i / 8 % 7) + "m";
+    line += static_cast<char>('!' + (i * 7) % 90);
+  }
+  line += coloured ? "\x1b[0m\n" : "\n";
   std::string block;
   while (block.size() < (1 << 20)) block += line;
-  block.resize(1 << 20);
-  for (int i = 0; i < megabytes; ++i) out << block;
+  block.resize(block.size() - block.size() % line.size());
+  const std::size_t total = static_cast<std::size_t>(megabytes) << 20;
+  for (std::size_t written = 0; written < total; written += block.size()) out << block;
   return p;
 }
 
@@ -216,21 +224,22 @@ int main() {
     std::printf("tmux is not installed: no peer to measure against\n");
     return 0;
   }
-  const fs::path text = textFile(mb);
-  const std::string cat = "cat " + text.string();
-
-  std::vector<double> floorS, tipplorS, tmuxS;
-  for (int i = 0; i < runs; ++i) {
-    floorS.push_back(throughput(straight(cat)));
-    tipplorS.push_back(throughput(underTipplor(cat)));
-    tmuxS.push_back(throughput(underTmux(cat)));
+  for (const bool coloured : {false, true}) {
+    const int size = coloured ? std::max(1, mb / 5) : mb;
+    const std::string cat = "cat " + textFile(size, coloured).string();
+    std::vector<double> floorS, tipplorS, tmuxS;
+    for (int i = 0; i < runs; ++i) {
+      floorS.push_back(throughput(straight(cat)));
+      tipplorS.push_back(throughput(underTipplor(cat)));
+      tmuxS.push_back(throughput(underTmux(cat)));
+    }
+    const double floor = median(floorS), tipplor = median(tipplorS), tmux = median(tmuxS);
+    std::printf("cat of %d MB of %s, median of %d runs:\n", size, coloured ? "coloured lines" : "text", runs);
+    std::printf("  straight %8.3f s  %8.1f MB/s\n", floor, size / floor);
+    std::printf("  tipplor  %8.3f s  %8.1f MB/s\n", tipplor, size / tipplor);
+    std::printf("  tmux     %8.3f s  %8.1f MB/s\n", tmux, size / tmux);
+    std::printf("  tipplor / tmux throughput: %.2f%s\n", tmux / tipplor, coloured ? "" : " (goal >= 1)");
   }
-  const double floor = median(floorS), tipplor = median(tipplorS), tmux = median(tmuxS);
-  std::printf("cat of %d MB, median of %d runs:\n", mb, runs);
-  std::printf("  straight %8.3f s  %8.1f MB/s\n", floor, mb / floor);
-  std::printf("  tipplor  %8.3f s  %8.1f MB/s\n", tipplor, mb / tipplor);
-  std::printf("  tmux     %8.3f s  %8.1f MB/s\n", tmux, mb / tmux);
-  std::printf("  tipplor / tmux throughput: %.2f (goal >= 1)\n", tmux / tipplor);
 
   const std::string echoer = "stty raw -echo; echo BEREIT; exec cat";
   std::vector<double> e0, e1, e2;
