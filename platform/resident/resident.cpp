@@ -147,6 +147,7 @@ class Session {
   void keys();
   void popDown();
   void resize();
+  void continued();
   void toTerminal(std::string_view bytes) {
     if (!writeAll(p_.out, bytes)) guard_.requestEnd();
   }
@@ -171,6 +172,7 @@ class Session {
 int Session::run() {
   for (;;) {
     if (guard_.takeResize()) resize();
+    if (guard_.takeContinued()) continued();
     if (guard_.endRequested()) return end(-1);
     if (std::optional<int> status = p_.child->reap(false)) {
       // Whatever the program wrote before it ended is shown still.
@@ -313,6 +315,14 @@ void Session::resize() {
   std::tie(p_.rows, p_.cols) = windowSize(p_.in);
   p_.model->resize(p_.rows, p_.cols);
   p_.child->resize(p_.rows, p_.cols);
+}
+
+// After a stop from outside the terminal was somebody else's: the modes are
+// taken again and the whole screen is painted from the model.
+void Session::continued() {
+  popDown();
+  guard_.enterPassThrough();
+  toTerminal(p_.model->repaint(Rect{1, 1, p_.rows, p_.cols}));
 }
 
 int Session::end(int status) {
