@@ -221,5 +221,39 @@ TEST_F(TipplorInTmux, SecondTipplorRefusesAndWindowSizeReachesTheProgram) {
   EXPECT_EQ(session.file("rc"), "7\n");
 }
 
+// Stopping needs a shell with job control: an interactive one, as the user has.
+TEST_F(TipplorInTmux, AStoppedTipplorGivesTheTerminalBackAndPaintsTheScreenAgainWhenContinued) {
+  TmuxSession session("stty -g > before; PS1='$ ' exec dash -i");
+  session.start();
+  session.tmux({"send-keys", "-t", "t", "-l",
+                "sh -c 'echo $$ > pid; exec " + kTipplor + " -- sh -c \"echo hallo; read x; exit 4\"'"});
+  session.keys({"Enter"});
+  ASSERT_TRUE(session.waitForRow(2, "hallo")) << show(session.rows());
+  std::string pid = session.file("pid"), tty = session.tmux({"display", "-p", "#{pane_tty}"}).out;
+  pid = pid.substr(0, pid.find('\n'));
+  tty = tty.substr(0, tty.find('\n'));
+  const auto modes = [&] { return runCommand({"stty", "-F", tty, "-g"}).out; };
+  const std::string before = session.file("before");
+  ASSERT_NE(modes(), before) << "every byte passes through";
+
+  runCommand({"kill", "-TSTP", pid});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return modes() == before; }, std::chrono::seconds(5)))
+      << "stopped, the terminal's modes are the shell's";
+  session.tmux({"send-keys", "-t", "t", "-l", "clear"});
+  session.keys({"Enter"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows()[1].find("hallo") == std::string::npos; }));
+  session.tmux({"send-keys", "-t", "t", "-l", "fg"});
+  session.keys({"Enter"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return modes() != before; }, std::chrono::seconds(5)));
+  EXPECT_TRUE(session.waitForRow(2, "hallo")) << "painted again from the model\n" << show(session.rows());
+  EXPECT_NE(session.rows()[0].find("Aktivierung mit Alt-C"), std::string::npos) << show(session.rows());
+  session.keys({"M-c"});
+  ASSERT_TRUE(session.waitForRow(6, "KIV  Taschenrechner")) << show(session.rows());
+  session.keys({"Escape"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows()[5].find("KIV") == std::string::npos; }));
+  session.keys({"Enter"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return modes() == before; }, std::chrono::seconds(5)));
+}
+
 }  // namespace
 }  // namespace finovar::test
