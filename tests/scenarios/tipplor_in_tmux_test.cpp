@@ -226,9 +226,12 @@ TEST_F(TipplorInTmux, AStoppedTipplorGivesTheTerminalBackAndPaintsTheScreenAgain
   TmuxSession session("stty -g > before; PS1='$ ' exec dash -i");
   session.start();
   session.tmux({"send-keys", "-t", "t", "-l",
-                "sh -c 'echo $$ > pid; exec " + kTipplor + " -- sh -c \"echo hallo; read x; exit 4\"'"});
+                "sh -c 'echo $$ > pid; exec " + kTipplor + " -- sh -c \"printf hal%s\\\\n lo; read x; exit 4\"'"});
   session.keys({"Enter"});
+  // The typed command line does not hold the word; the screen tipplor starts on does.
+  ASSERT_TRUE(session.waitForRow(1, "Aktivierung mit Alt-C")) << show(session.rows());
   ASSERT_TRUE(session.waitForRow(2, "hallo")) << show(session.rows());
+  ASSERT_FALSE(session.file("pid").empty());
   std::string pid = session.file("pid"), tty = session.tmux({"display", "-p", "#{pane_tty}"}).out;
   pid = pid.substr(0, pid.find('\n'));
   tty = tty.substr(0, tty.find('\n'));
