@@ -10,17 +10,26 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_popup.h"
 #include "platform/resident/resident.h"
+#include "platform/standard_options.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   using namespace finovar;
+  // The options before "--" are tipplor's; what follows is the command's own.
+  int own = 1;
+  while (own < argc && std::strcmp(argv[own], "--") != 0) ++own;
+  answerStandardOptions(own, argv,
+                        {"tipplor", "[-- BEFEHL [ARGUMENT...]]",
+                         "Der Taschenrechner, der mit Alt-C über jedem Programm des Terminals erscheint;\n"
+                         "ESC stellt den Bildschirm wieder her. Startet die Shell (SHELL) oder den Befehl\n"
+                         "nach -- und bleibt, bis sie endet; ihr Exit-Status ist der von tipplor.\n"});
   ResidentOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) {
       options.command.assign(argv + i + 1, argv + argc);
       break;
     }
-    std::fprintf(stderr, "Aufruf: tipplor [-- Befehl [Argumente]]\n");
+    std::fprintf(stderr, "Aufruf: tipplor [OPTION] [-- BEFEHL [ARGUMENT...]]  (mehr mit tipplor --help)\n");
     return 2;
   }
   options.notice = "TIPPLOR Taschenrechner - Aktivierung mit Alt-C";
