@@ -157,6 +157,15 @@ void TtyGuard::enterRaw() {
   tcsetattr(fd_, TCSANOW, &raw);
 }
 
+void TtyGuard::enterPassThrough() {
+  if (!original_) return;
+  termios raw = *original_;
+  cfmakeraw(&raw);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(fd_, TCSANOW, &raw);
+}
+
 void TtyGuard::restoreModes() {
   if (original_) tcsetattr(fd_, TCSADRAIN, &*original_);
 }

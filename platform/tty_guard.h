@@ -24,6 +24,10 @@ class TtyGuard {
 
   // Keys one by one, no echo; Ctrl+C still asks the program to end.
   void enterRaw();
+  // Every byte passes both ways unchanged: Ctrl+C, Ctrl+Z and Ctrl+\ are
+  // plain bytes and output is not processed (for a program that stands
+  // between the terminal and another one).
+  void enterPassThrough();
   void restoreModes();
   const std::optional<termios>& original() const { return original_; }
 

@@ -1,0 +1,50 @@
+#pragma once
+// A model of the screen of the program that runs under a resident program:
+// the terminal emulation of libvterm is fed everything the program writes
+// (the same bytes that go on to the real terminal), so that the cells a
+// pop-up covered can be put back exactly, with their colours, and the
+// cursor and the colours of the program's next text with them.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/video.h"
+
+namespace finovar {
+
+class ScreenModel {
+ public:
+  // nullptr when the emulation cannot be had (no memory). Plain text that
+  // scrolls out of sight is not emulated (scrolled_text.h) unless
+  // `everyByte` asks for it (for comparison).
+  static std::unique_ptr<ScreenModel> create(int rows, int cols, bool everyByte = false);
+  ~ScreenModel();
+  ScreenModel(const ScreenModel&) = delete;
+  ScreenModel& operator=(const ScreenModel&) = delete;
+
+  void feed(std::string_view bytes);
+  void resize(int rows, int cols);
+  int rows() const;
+  int cols() const;
+
+  // What is read from the model (below) holds everything fed so far.
+
+  // Bytes that paint the cells of `area` (rows and columns from 1, clipped
+  // to the screen) as the model holds them, then put the cursor, its
+  // visibility and the current colours back as the program left them.
+  std::string repaint(Rect area) const;
+
+  // The characters of a row segment as UTF-8, and the SGR sequence that
+  // gives a cell its colours and attributes (for tests).
+  std::string text(int row, int col, int len) const;
+  std::string style(int row, int col) const;
+  bool cursorVisible() const;
+
+  struct Impl;
+
+ private:
+  explicit ScreenModel(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace finovar

@@ -1,0 +1,262 @@
+// The resident calculator in a real terminal: a program with a known
+// screen under tipplor, Alt-C, a calculation read back from the screen,
+// ESC, and every cell as before; output of the program while the window
+// stands; the bank program under tipplor with the calculator over its menu.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "tests/terminal/tmux_session.h"
+
+namespace finovar::test {
+namespace {
+
+const std::string kTipplor = std::string(FINOVAR_BIN_DIR) + "/tipplor";
+
+// Every cell with its character and its colours and attributes, as tmux
+// shows them, one string a row; blank cells in the terminal's own colours
+// at the end of a row are left off (tmux tells a blank cell written by a
+// program from one never written, which no user can see).
+std::vector<std::string> screenWithColours(const TmuxSession& s) {
+  std::vector<std::string> rows;
+  std::istringstream in(s.tmux({"capture-pane", "-p", "-e", "-t", "t"}).out);
+  for (std::string line; std::getline(in, line);) {
+    std::map<std::string, std::string> sgr;  // attribute -> value
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < line.size();) {
+      if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+        const std::size_t end = line.find('m', i);
+        std::vector<std::string> n;
+        std::istringstream params(line.substr(i + 2, end - i - 2));
+        for (std::string p; std::getline(params, p, ';');) n.push_back(p.empty() ? "0" : p);
+        if (n.empty()) n.push_back("0");
+        for (std::size_t k = 0; k < n.size(); ++k) {
+          const int v = std::stoi(n[k]);
+          if (v == 0)
+            sgr.clear();
+          else if (v == 38 || v == 48) {
+            const std::size_t len = n[k + 1] == "5" ? 2 : 4;
+            std::string value;
+            for (std::size_t j = 1; j <= len; ++j) value += n[k + j] + ",";
+            sgr[v == 38 ? "fg" : "bg"] = value;
+            k += len;
+          } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
+            sgr["fg"] = n[k];
+          else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107))
+            sgr["bg"] = n[k];
+          else if (v == 39)
+            sgr.erase("fg");
+          else if (v == 49)
+            sgr.erase("bg");
+          else if (v >= 22 && v <= 29)
+            sgr.erase(std::to_string(v == 22 ? 1 : v - 20));
+          else
+            sgr[n[k]] = "on";
+        }
+        i = end + 1;
+        continue;
+      }
+      std::size_t len = 1;
+      while (i + len < line.size() && (static_cast<unsigned char>(line[i + len]) & 0xC0) == 0x80) ++len;
+      std::string cell = line.substr(i, len) + "|";
+      for (const auto& [k, v] : sgr) cell += k + "=" + v + " ";
+      cells.push_back(cell);
+      i += len;
+    }
+    while (!cells.empty() && cells.back() == " |") cells.pop_back();
+    std::string row;
+    for (const std::string& c : cells) row += c + "\n";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+bool windowOpen(const TmuxSession& s) { return s.waitForRow(6, "KIV  Taschenrechner"); }
+
+// A screen of coloured text in every row, wide characters across the
+// window's left edge, the cursor and the colours left in the middle; then
+// more text once the file "late" is there, part of it where the window stands.
+const char* const kScreenScript = R"(printf '\033[H\033[2J'
+i=1
+while [ $i -le 24 ]; do
+  printf '\033[%d;1H\033[0;%dmZeile %2d: Lorem ipsum dolor sit amet, \033[0;1;38;5;%dmconsectetur adipisici\033[0;7m elit %d' \
+    $i $((31 + i % 7)) $i $((i * 9)) $i
+  i=$((i + 1))
+done
+printf '\033[9;56H\346\274\242\345\255\227\033[12;10H\033[0;33;44m'
+echo x > ready
+while [ ! -e late ]; do sleep 0.05; done
+printf 'SPAETER\033[10;60HVERDECKT'
+echo x > written
+read x
+exit 5
+)";
+
+class TipplorInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_F(TipplorInTmux, CalculatorOverAKnownScreenAndEverythingBackAfterEsc) {
+  TmuxSession session("stty -g > before; env TERM=tmux-256color " + kTipplor +
+                      " -- sh screen.sh; echo $? > rc; stty -g > after");
+  std::ofstream(session.dir() / "screen.sh") << kScreenScript;
+  session.start();
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("ready").empty(); })) << show(session.rows());
+  ASSERT_TRUE(session.waitForRow(24, "Zeile 24")) << show(session.rows());
+  const std::vector<std::string> before = screenWithColours(session);
+  const TmuxSession::Cursor cursor = session.cursor();
+  EXPECT_EQ(cursor.y, 11);
+  EXPECT_EQ(cursor.x, 9);
+
+  session.keys({"M-c"});
+  ASSERT_TRUE(windowOpen(session)) << show(session.rows());
+  EXPECT_TRUE(session.waitForRow(4, "╟ M          0.00 ╢")) << show(session.rows());
+  EXPECT_TRUE(session.waitForRow(21, "╙───╜ ╙───╜ ╙─╜ ╙─╜")) << show(session.rows());
+  session.keys({"7", "/", "2", "="});
+  ASSERT_TRUE(session.waitForRow(4, "╟ M          3.50 ╢")) << show(session.rows());
+  VtModel vt = session.colours();
+  EXPECT_EQ(vt.at(4, 74).ch, U'0');
+  EXPECT_EQ(vt.at(4, 74).style, (TextStyle{92, 46})) << "light green on cyan";
+  EXPECT_EQ(vt.at(4, 60).style, (TextStyle{37, 46})) << "the memory mark dark";
+  EXPECT_EQ(vt.at(6, 60).style, (TextStyle{97, 46})) << "the title";
+  EXPECT_EQ(vt.at(8, 58).style, (TextStyle{30, 46})) << "the keys";
+  session.keys({"M", "H"});
+  ASSERT_TRUE(session.waitForRow(4, "0003 ╢")) << show(session.rows());
+  vt = session.colours();
+  EXPECT_EQ(vt.at(4, 74).style, (TextStyle{97, 44})) << "the hexadecimal view";
+  EXPECT_EQ(vt.at(4, 60).style, (TextStyle{94, 46})) << "the memory mark lit";
+
+  session.keys({"Escape"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return screenWithColours(session) == before; }))
+      << show(session.rows());
+  const TmuxSession::Cursor back = session.cursor();
+  EXPECT_EQ(back.x, cursor.x);
+  EXPECT_EQ(back.y, cursor.y);
+  EXPECT_TRUE(back.visible);
+
+  // The program writes while the window stands: kept, and shown when it closes.
+  session.keys({"M-c"});
+  ASSERT_TRUE(windowOpen(session));
+  EXPECT_TRUE(session.waitForRow(4, "3.50 ╢")) << "the display is kept from one pop-up to the next";
+  std::ofstream(session.dir() / "late") << "\n";
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("written").empty(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(session.rows().at(11).find("SPAETER"), std::string::npos) << show(session.rows());
+  EXPECT_TRUE(session.waitForRow(10, "╓─╖ ╓─╖ ╓─╖ ╓─╖ ╓─╖")) << show(session.rows());
+  session.keys({"Escape"});
+  ASSERT_TRUE(session.waitForRow(10, "VERDECKT")) << show(session.rows());
+  vt = session.colours();
+  EXPECT_EQ(vt.at(12, 10).ch, U'S');
+  EXPECT_EQ(vt.at(12, 10).style, (TextStyle{33, 44})) << "in the colours the program had set";
+  EXPECT_EQ(vt.at(10, 60).ch, U'V');
+  EXPECT_NE(session.rows().at(5).find("Zeile  6: Lorem ipsum dolor sit amet, consectetur adipisici elit 6"),
+            std::string::npos)
+      << show(session.rows());
+
+  session.keys({"Enter"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "5\n") << "the program's exit status is tipplor's";
+  EXPECT_EQ(session.file("before"), session.file("after"));
+}
+
+TEST_F(TipplorInTmux, BankProgramMenuUnderTheCalculator) {
+  TmuxSession session(
+      "stty -g > before; env TERM=tmux-256color FINOVAR_DATE=1990-06-15 FINOVAR_PAUSE_SCALE=0 " + kTipplor +
+      " -- " + FINOVAR_BIN_DIR + "/tambro1; echo $? > rc; stty -g > after");
+  session.start();
+  ASSERT_TRUE(session.waitForRow(20, "Zurück zu Dos")) << show(session.rows());
+  const auto barRow = [&] {
+    VtModel vt = session.colours();
+    for (int r = 4; r <= 20; ++r)
+      if (vt.at(r, 26).style == TextStyle{30, 47} && vt.at(r, 49).style == TextStyle{30, 47}) return r;
+    return 0;
+  };
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return barRow() == 4; }));
+  const std::vector<std::string> menu = screenWithColours(session);
+
+  session.keys({"M-c"});
+  ASSERT_TRUE(windowOpen(session)) << show(session.rows());
+  session.keys({"1", ".", "5", "*", "1", ".", "5", "="});
+  ASSERT_TRUE(session.waitForRow(4, "╟ M          2.25 ╢")) << show(session.rows());
+  session.keys({"Escape"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return screenWithColours(session) == menu; }))
+      << show(session.rows());
+
+  session.keys({"Down"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return barRow() == 5; })) << "the menu works on";
+  session.keys({"Up", "Up"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return barRow() == 20; }));
+  session.keys({"Enter"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "0\n");
+  EXPECT_EQ(session.file("before"), session.file("after"));
+}
+
+TEST_F(TipplorInTmux, SecondTipplorRefusesAndWindowSizeReachesTheProgram) {
+  TmuxSession session(kTipplor + " -- sh -c '" + kTipplor +
+                      "; echo inner=$?; read x; stty size; read y; exit 7'; echo $? > rc");
+  session.start();
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    const std::vector<std::string> rows = session.rows();
+    return rows.size() > 2 && rows[1].find("TIPPLOR ist bereits resident") != std::string::npos &&
+           rows[2].find("inner=1") != std::string::npos;
+  })) << show(session.rows());
+  EXPECT_NE(session.rows()[0].find("TIPPLOR Taschenrechner - Aktivierung mit Alt-C"), std::string::npos);
+
+  session.resize(100, 30);
+  session.keys({"Enter"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    for (const std::string& row : session.rows())
+      if (row.rfind("30 100", 0) == 0) return true;
+    return false;
+  })) << show(session.rows());
+  session.keys({"Enter"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "7\n");
+}
+
+// Stopping needs a shell with job control: an interactive one, as the user has.
+TEST_F(TipplorInTmux, AStoppedTipplorGivesTheTerminalBackAndPaintsTheScreenAgainWhenContinued) {
+  TmuxSession session("stty -g > before; PS1='$ ' exec dash -i");
+  session.start();
+  session.tmux({"send-keys", "-t", "t", "-l",
+                "sh -c 'echo $$ > pid; exec " + kTipplor + " -- sh -c \"printf hal%s\\\\n lo; read x; exit 4\"'"});
+  session.keys({"Enter"});
+  // The typed command line does not hold the word; the screen tipplor starts on does.
+  ASSERT_TRUE(session.waitForRow(1, "Aktivierung mit Alt-C")) << show(session.rows());
+  ASSERT_TRUE(session.waitForRow(2, "hallo")) << show(session.rows());
+  ASSERT_FALSE(session.file("pid").empty());
+  std::string pid = session.file("pid"), tty = session.tmux({"display", "-p", "#{pane_tty}"}).out;
+  pid = pid.substr(0, pid.find('\n'));
+  tty = tty.substr(0, tty.find('\n'));
+  const auto modes = [&] { return runCommand({"stty", "-F", tty, "-g"}).out; };
+  const std::string before = session.file("before");
+  ASSERT_NE(modes(), before) << "every byte passes through";
+
+  runCommand({"kill", "-TSTP", pid});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return modes() == before; }, std::chrono::seconds(5)))
+      << "stopped, the terminal's modes are the shell's";
+  session.tmux({"send-keys", "-t", "t", "-l", "clear"});
+  session.keys({"Enter"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows()[1].find("hallo") == std::string::npos; }));
+  session.tmux({"send-keys", "-t", "t", "-l", "fg"});
+  session.keys({"Enter"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return modes() != before; }, std::chrono::seconds(5)));
+  EXPECT_TRUE(session.waitForRow(2, "hallo")) << "painted again from the model\n" << show(session.rows());
+  EXPECT_NE(session.rows()[0].find("Aktivierung mit Alt-C"), std::string::npos) << show(session.rows());
+  session.keys({"M-c"});
+  ASSERT_TRUE(session.waitForRow(6, "KIV  Taschenrechner")) << show(session.rows());
+  session.keys({"Escape"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows()[5].find("KIV") == std::string::npos; }));
+  session.keys({"Enter"});
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return modes() == before; }, std::chrono::seconds(5)));
+}
+
+}  // namespace
+}  // namespace finovar::test
