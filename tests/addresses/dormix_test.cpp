@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "dormix_fixture.h"
+#include "help/address_help.h"
 
 namespace finovar::testing {
 namespace {
@@ -101,6 +102,10 @@ TEST_F(Dormix, TheFilesHoldWholeRecordsAndTheMenuCountsTheWorkingYear) {
   EXPECT_EQ(file("TERMIN.91").size(), 1u * 190);
   EXPECT_EQ(row(18, 22, 32), "  Adressen gespeichert :      2 ") << screen();
   EXPECT_EQ(row(19, 22, 32), "  Termine im Jahr 1990 :      2 ");
+  // The address help program, on the same data directory, counts the same.
+  const AddressCounts counts = countAddressFiles(host->host());
+  EXPECT_EQ(counts.addresses, " 2");
+  EXPECT_EQ(counts.appointments, " 2") << "the file of the current year only";
 }
 
 TEST_F(Dormix, F3LeafsToTheHelpTextOfTheField) {
