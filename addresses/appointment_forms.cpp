@@ -33,6 +33,4 @@ std::string appointmentBlock(const Appointment& a) {
   return w.bytes();
 }
 
-std::string appointmentPrinterMessage() { return cp437("*▌ Bitte den Drucker einschalten. / Oder Papier einlegen. ▌"); }
-
 }  // namespace finovar

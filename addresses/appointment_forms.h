@@ -14,7 +14,4 @@ std::string appointmentHeading(const std::string& from, const std::string& to, c
 // The block of one appointment.
 std::string appointmentBlock(const Appointment& a);
 
-// The printer message of a fault that can be waited out (CP437).
-std::string appointmentPrinterMessage();
-
 }  // namespace finovar

@@ -11,11 +11,11 @@
 #include "addresses/dormix_functions.h"
 #include "engine/date_fields.h"
 #include "engine/entry_sequence.h"
+#include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "printing/form_writer.h"
 #include "printing/print_job.h"
-#include "engine/record_io.h"
 #include "screen/beep.h"
 #include "screen/direct_video.h"
 #include "screen/list_loop.h"
@@ -318,7 +318,7 @@ DormixNext printAppointments(DormixProgram& p) {
   const std::vector<AppointmentRef> refs = appointmentsOf(p, period);
   if (refs.empty()) return DormixNext::ToMenu;
   p.say(cp437(" ") + numberText(static_cast<double>(refs.size())) + cp437(" Termine werden gedruckt ..."));
-  PrintJob job(p.host, p.engine, p.eb, PrinterMessages::same(appointmentPrinterMessage()));
+  PrintJob job(p.host, p.engine, p.eb, PrinterMessages::same(printerFaultMessage()));
   AppointmentFiles files(p);
   bool printed = job.print(appointmentHeading(p.periodFrom, p.periodTo, p.displayDate));
   for (std::size_t i = 0; printed && i < refs.size(); ++i) {

@@ -11,10 +11,11 @@ namespace finovar {
 DormixNext createAddress(DormixProgram& p);      // item 1
 DormixNext showAddresses(DormixProgram& p);      // item 2
 DormixNext listAddresses(DormixProgram& p);      // item 3
-DormixNext createAppointment(DormixProgram& p);  // item 4
-DormixNext showAppointments(DormixProgram& p);   // item 5
-DormixNext listAppointments(DormixProgram& p);   // item 6
-DormixNext printAppointments(DormixProgram& p);  // item 7
+DormixNext printLabels(DormixProgram& p);        // item 4
+DormixNext createAppointment(DormixProgram& p);  // item 5
+DormixNext showAppointments(DormixProgram& p);   // item 6
+DormixNext listAppointments(DormixProgram& p);   // item 7
+DormixNext printAppointments(DormixProgram& p);  // item 8
 
 // The message row of DORMIX's screens.
 inline constexpr int kDormixMessageRow = 23;
@@ -27,6 +28,10 @@ void showDormixScreen(DormixProgram& p, const char* mask, const std::string& hea
 // upper case, or kChoiceEscape.
 inline constexpr int kChoiceEscape = 27;
 int readChoice(DormixProgram& p, const std::string& line, std::string_view letters);
+
+// The message of a printer fault that can be waited out, in every printout
+// of DORMIX (CP437).
+std::string printerFaultMessage();
 
 // A message that needs reading ("*" rumbles): shown, then a pause.
 void tell(DormixProgram& p, const std::string& text);

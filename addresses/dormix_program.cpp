@@ -32,11 +32,12 @@ constexpr DormixMenuItem kMenu[] = {
     {4, "Adressen Anlegen........", "202604010007", createAddress},
     {5, "Adressen Anzeigen/Ändern", "202605010007", showAddresses},
     {6, "Adressen Auflisten......", "202606010007", listAddresses},
-    {7, "Termine Anlegen.........", "202607010007", createAppointment},
-    {8, "Termine Anzeigen/Ändern.", "202608010007", showAppointments},
-    {9, "Termine Auflisten.......", "202609010007", listAppointments},
-    {10, "Termine Drucken.........", "202610010007", printAppointments},
-    {11, "Zurück zum Bankprogramm.", "202611010007", nullptr},
+    {7, "Etiketten Drucken.......", "202607010007", printLabels},
+    {8, "Termine Anlegen.........", "202608010007", createAppointment},
+    {9, "Termine Anzeigen/Ändern.", "202609010007", showAppointments},
+    {10, "Termine Auflisten.......", "202610010007", listAppointments},
+    {11, "Termine Drucken.........", "202611010007", printAppointments},
+    {12, "Zurück zum Bankprogramm.", "202612010007", nullptr},
 };
 
 // The counts in the box under the menu: the addresses, and the appointments
@@ -114,6 +115,8 @@ int readChoice(DormixProgram& p, const std::string& line, std::string_view lette
   if (k >= 'a' && k <= 'z') return k - 'a' + 'A';
   return k == 0x84 ? 0x8E : k;
 }
+
+std::string printerFaultMessage() { return cp437("*▌ Bitte den Drucker einschalten. / Oder Papier einlegen. ▌"); }
 
 void tell(DormixProgram& p, const std::string& text) {
   p.say(text);

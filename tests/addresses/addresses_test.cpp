@@ -190,5 +190,66 @@ TEST_F(Addresses, TheListShowsALineAKeyAndEscEndsIt) {
   EXPECT_EQ(row(4, 26, 24), "Adressen Anlegen........") << "back in the menu";
 }
 
+Address fullAddress(const char* salutation, const char* first, const char* name, const char* company,
+                    const char* street, const char* postCode, const char* city) {
+  Address a;
+  a.salutation = cp437(salutation);
+  a.firstName = cp437(first);
+  a.name = cp437(name);
+  a.company = cp437(company);
+  a.street = cp437(street);
+  a.postCode = postCode;
+  a.city = cp437(city);
+  return a;
+}
+
+class Labels : public DormixRun {
+ protected:
+  void SetUp() override {
+    DormixRun::SetUp();
+    writeFile(
+        kAddressFile,
+        addressLayout().encode(fullAddress("Herrn", "Hans", "Meier", "", "Hauptstr. 5", "53111", "Bonn")) +
+            addressLayout().encode(fullAddress("Frau", "Erika", "Schulz", "Schulz GmbH", "Ring 2", "10115", "Berlin")) +
+            addressLayout().encode(fullAddress("Firma", "", "Gärtnerei Huber", "", "Au 1", "80331", "München")));
+  }
+  static std::string label(std::initializer_list<const char*> lines) {
+    std::string out;
+    int n = 0;
+    for (const char* l : lines) {
+      out += std::string(*l ? "  " : "") + cp437(l) + "\r\n";
+      ++n;
+    }
+    for (; n < 9; ++n) out += "\r\n";
+    return out;
+  }
+};
+
+TEST_F(Labels, ARangeOfAddressesPrintedOneLabelOfNineLinesEach) {
+  // Numbers 2 to 3: the first offered is 1, the last the count.
+  EXPECT_FALSE(run(item(4) + "2{Enter}{Down}"));
+  EXPECT_EQ(host->printer.bytes, "\x1bP" +
+                                     label({"", "Frau", "Erika Schulz", "Schulz GmbH", "Ring 2", "", "10115 Berlin"}) +
+                                     label({"", "Firma", "Gärtnerei Huber", "Au 1", "", "80331 München"}));
+  EXPECT_TRUE(everShown(" 2 Etiketten gedruckt."));
+  // All of them, and a range that ends before it begins asked again.
+  host->printer.bytes.clear();
+  EXPECT_FALSE(run(item(4) + "3{Enter}1{Enter}"));
+  EXPECT_TRUE(everShown("* Die letzte Nummer liegt vor der ersten - bitte neu eingeben."));
+  EXPECT_EQ(host->printer.bytes, "");
+  EXPECT_FALSE(run(item(4) + "{Down}{Down}"));
+  EXPECT_EQ(host->printer.bytes, "\x1bP" + label({"", "Herrn", "Hans Meier", "Hauptstr. 5", "", "53111 Bonn"}) +
+                                     label({"", "Frau", "Erika Schulz", "Schulz GmbH", "Ring 2", "", "10115 Berlin"}) +
+                                     label({"", "Firma", "Gärtnerei Huber", "Au 1", "", "80331 München"}));
+}
+
+TEST_F(Labels, APrinterOutOfPaperPrintsTheLabelAgain) {
+  host->printer.failWrite(2, PrinterFault::OutOfPaper);
+  EXPECT_FALSE(run(item(4) + "{Down}{Down} "));
+  EXPECT_TRUE(everShown("*▌ Bitte den Drucker einschalten. / Oder Papier einlegen. ▌"));
+  EXPECT_EQ(std::count(host->printer.bytes.begin(), host->printer.bytes.end(), '\n'), 27) << "three labels, each once";
+  EXPECT_NE(host->printer.bytes.find("Erika Schulz"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace finovar::testing
