@@ -12,10 +12,11 @@ DormixNext createAddress(DormixProgram& p);      // item 1
 DormixNext showAddresses(DormixProgram& p);      // item 2
 DormixNext listAddresses(DormixProgram& p);      // item 3
 DormixNext printLabels(DormixProgram& p);        // item 4
-DormixNext createAppointment(DormixProgram& p);  // item 5
-DormixNext showAppointments(DormixProgram& p);   // item 6
-DormixNext listAppointments(DormixProgram& p);   // item 7
-DormixNext printAppointments(DormixProgram& p);  // item 8
+DormixNext importAddresses(DormixProgram& p);    // item 5
+DormixNext createAppointment(DormixProgram& p);  // item 6
+DormixNext showAppointments(DormixProgram& p);   // item 7
+DormixNext listAppointments(DormixProgram& p);   // item 8
+DormixNext printAppointments(DormixProgram& p);  // item 9
 
 // The message row of DORMIX's screens.
 inline constexpr int kDormixMessageRow = 23;

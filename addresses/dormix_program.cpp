@@ -33,11 +33,12 @@ constexpr DormixMenuItem kMenu[] = {
     {5, "Adressen Anzeigen/Ändern", "202605010007", showAddresses},
     {6, "Adressen Auflisten......", "202606010007", listAddresses},
     {7, "Etiketten Drucken.......", "202607010007", printLabels},
-    {8, "Termine Anlegen.........", "202608010007", createAppointment},
-    {9, "Termine Anzeigen/Ändern.", "202609010007", showAppointments},
-    {10, "Termine Auflisten.......", "202610010007", listAppointments},
-    {11, "Termine Drucken.........", "202611010007", printAppointments},
-    {12, "Zurück zum Bankprogramm.", "202612010007", nullptr},
+    {8, "Textdatei Einlesen......", "202608010007", importAddresses},
+    {9, "Termine Anlegen.........", "202609010007", createAppointment},
+    {10, "Termine Anzeigen/Ändern.", "202610010007", showAppointments},
+    {11, "Termine Auflisten.......", "202611010007", listAppointments},
+    {12, "Termine Drucken.........", "202612010007", printAppointments},
+    {13, "Zurück zum Bankprogramm.", "202613010007", nullptr},
 };
 
 // The counts in the box under the menu: the addresses, and the appointments

@@ -16,13 +16,13 @@ TEST_F(Dormix, TheMenuShowsItsItemsWithTheBarOnTheFirst) {
   EXPECT_FALSE(run(""));
   EXPECT_EQ(row(1, 1, 40), " ▄ ▐ 15.06.1990▐ F I N O V A R - VER 1.2");
   const char* items[] = {"Adressen Anlegen........", "Adressen Anzeigen/Ändern", "Adressen Auflisten......",
-                         "Etiketten Drucken.......", "Termine Anlegen.........", "Termine Anzeigen/Ändern.",
+                         "Etiketten Drucken.......", "Textdatei Einlesen......", "Termine Anlegen.........", "Termine Anzeigen/Ändern.",
                          "Termine Auflisten.......", "Termine Drucken.........", "Zurück zum Bankprogramm."};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(row(4 + i, 26, 24), items[i]) << screen();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(row(4 + i, 26, 24), items[i]) << screen();
   EXPECT_EQ(attr(4, 26), 0x70);
   EXPECT_EQ(attr(5, 26), 0x07);
   EXPECT_FALSE(run("{Up}"));
-  EXPECT_EQ(attr(12, 26), 0x70) << "Up on the first item goes to the last";
+  EXPECT_EQ(attr(13, 26), 0x70) << "Up on the first item goes to the last";
 }
 
 TEST_F(Dormix, ReturnsToTheEditionThatStartedIt) {
@@ -32,8 +32,8 @@ TEST_F(Dormix, ReturnsToTheEditionThatStartedIt) {
     const char* started;
   };
   const Case cases[] = {
-      {nullptr, "{Esc}", "tambro1"},         {nullptr, item(9), "tambro1"},
-      {"kestil1", "{Esc}", "kestil1"},       {"kestil1", item(9), "kestil1"},
+      {nullptr, "{Esc}", "tambro1"},         {nullptr, item(10), "tambro1"},
+      {"kestil1", "{Esc}", "kestil1"},       {"kestil1", item(10), "kestil1"},
       {"tambro1", "{Up}{Enter}", "tambro1"}, {"kestil1", item(1) + "{Esc}{Esc}", "kestil1"},
   };
   for (const Case& c : cases) {
@@ -72,7 +72,7 @@ class EndingTerminal : public HeadlessTerminal {
 TEST_F(Dormix, ASignalEndsItWithTheScreenClearedAndNothingStarted) {
   writeFile(kAddressFile, addressLayout().encode(Address{}));
   // In the menu, in a field of an address, in the list, in a period's date.
-  for (const std::string& keys : {std::string(), item(1) + "Herrn{Enter}", item(3), item(7) + "01.0"}) {
+  for (const std::string& keys : {std::string(), item(1) + "Herrn{Enter}", item(3), item(8) + "01.0"}) {
     EndingTerminal terminal;
     FixedClock clock({1990, 6, 15});
     RecordingSpeaker speaker;
@@ -93,7 +93,7 @@ TEST_F(Dormix, ASignalEndsItWithTheScreenClearedAndNothingStarted) {
 TEST_F(Dormix, TheFilesHoldWholeRecordsAndTheMenuCountsTheWorkingYear) {
   // Two addresses, two appointments this year and one next year.
   EXPECT_FALSE(run(item(1) + "{Enter}Meier{Enter}" + std::string(12, '\r') + "sn{Enter}Schulz{Enter}" +
-                   std::string(12, '\r') + "s{Esc}" + item(5) + "20.06.1990{Enter}{Enter}{Enter}Eins{Enter}" +
+                   std::string(12, '\r') + "s{Esc}" + item(6) + "20.06.1990{Enter}{Enter}{Enter}Eins{Enter}" +
                    "{Enter}{Enter}sn20.07.1990{Enter}{Enter}{Enter}Zwei{Enter}{Enter}{Enter}sn" +
                    "05.01.1991{Enter}{Enter}{Enter}Drei{Enter}{Enter}{Enter}s{Esc}"));
   // What the address help program counts: the file length by the record length.
@@ -113,7 +113,7 @@ TEST_F(Dormix, F3LeafsToTheHelpTextOfTheField) {
   EXPECT_FALSE(run(item(1) + "???????"));
   EXPECT_NE(row(23).find("▌Anrede, z.B. Herrn, Frau, Familie, Firma ▌"), std::string::npos) << screen();
   EXPECT_EQ(attr(23, 20), 0x30) << "black on cyan";
-  EXPECT_FALSE(run(item(5) + "???????"));
+  EXPECT_FALSE(run(item(6) + "???????"));
   EXPECT_NE(row(23).find("▌Datum des Termins TT.MM.JJJJ ▐ F10 = Kalender ▌"), std::string::npos) << screen();
 }
 

@@ -32,7 +32,7 @@ TEST_P(DormixFromTheBank, AnAddressAndAnAppointmentThenBackToTheSameEdition) {
   ASSERT_TRUE(s.waitForRow(20, "Zurück zu Dos")) << show(s.rows());
   s.keys({"Enter"});  // item 1: the address manager in place of the bank program
   ASSERT_TRUE(s.waitForRow(3, "A D R E S S E N")) << show(s.rows());
-  EXPECT_TRUE(s.waitForRow(12, "Zurück zum Bankprogramm."));
+  EXPECT_TRUE(s.waitForRow(13, "Zurück zum Bankprogramm."));
 
   s.keys({"Enter"});
   ASSERT_TRUE(s.waitForRow(5, "Adressen Anlegen")) << show(s.rows());
@@ -50,7 +50,7 @@ TEST_P(DormixFromTheBank, AnAddressAndAnAppointmentThenBackToTheSameEdition) {
   s.keys({"Escape"});
   ASSERT_TRUE(s.waitForRow(18, "Adressen gespeichert :      1")) << show(s.rows());
 
-  s.keys({"Down", "Down", "Down", "Down", "Enter"});
+  s.keys({"Down", "Down", "Down", "Down", "Down", "Enter"});
   ASSERT_TRUE(s.waitForRow(5, "Termine Anlegen")) << show(s.rows());
   s.keys(chars("20.06.199009:3001:30Mei"));
   s.keys({"Enter"});
@@ -63,8 +63,8 @@ TEST_P(DormixFromTheBank, AnAddressAndAnAppointmentThenBackToTheSameEdition) {
   s.keys({"Escape"});
   ASSERT_TRUE(s.waitForRow(19, "Termine im Jahr 1990 :      1")) << show(s.rows());
 
-  // Item 7: the list of June; item 8: its printout.
-  s.keys({"Down", "Down", "Down", "Down", "Down", "Down", "Enter"});
+  // Item 8: the list of June; item 9: its printout.
+  s.keys({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"});
   ASSERT_TRUE(s.waitForRow(5, "Termine Auflisten")) << show(s.rows());
   s.keys(chars("01.06.199030.06.1990"));
   ASSERT_TRUE(s.waitForRow(1, "Datum")) << show(s.rows());
@@ -72,7 +72,7 @@ TEST_P(DormixFromTheBank, AnAddressAndAnAppointmentThenBackToTheSameEdition) {
   ASSERT_TRUE(s.waitForRow(25, "1 von 1 Terminen gezeigt")) << show(s.rows());
   EXPECT_TRUE(s.waitForRow(19, " 20.06.1990 09:30 01:30 Mei")) << show(s.rows());
   s.keys({"Space"});
-  ASSERT_TRUE(s.waitForRow(12, "Zurück zum Bankprogramm.")) << show(s.rows());
+  ASSERT_TRUE(s.waitForRow(13, "Zurück zum Bankprogramm.")) << show(s.rows());
   s.keys({"Up", "Up", "Enter"});
   ASSERT_TRUE(s.waitForRow(5, "Termine Drucken")) << show(s.rows());
   s.keys({"Down", "Down"});  // the period offered: the one just listed
@@ -80,7 +80,7 @@ TEST_P(DormixFromTheBank, AnAddressAndAnAppointmentThenBackToTheSameEdition) {
       << show(s.rows());
 
   // ESC in DORMIX's menu: back in the edition that started it.
-  ASSERT_TRUE(s.waitForRow(12, "Zurück zum Bankprogramm.")) << show(s.rows());
+  ASSERT_TRUE(s.waitForRow(13, "Zurück zum Bankprogramm.")) << show(s.rows());
   s.keys({"Escape"});
   ASSERT_TRUE(s.waitForRow(3, "H A U P T M E N")) << show(s.rows());
   const std::string program = "/proc/" + std::to_string(std::stoi(s.file("pid"))) + "/comm";
@@ -103,7 +103,7 @@ TEST_P(DormixSignal, EndsItPutsTheTerminalBackAndStartsNothing) {
   TmuxSession s("stty -g > before; sh -c 'echo $$ > pid; exec " + kEnv + std::string(FINOVAR_BIN_DIR) +
                 "/dormix'; echo $? > rc; stty -g > after");
   s.start();
-  ASSERT_TRUE(s.waitForRow(12, "Zurück zum Bankprogramm.")) << show(s.rows());
+  ASSERT_TRUE(s.waitForRow(13, "Zurück zum Bankprogramm.")) << show(s.rows());
   s.keys({"Enter"});  // in a field of the address screen
   ASSERT_TRUE(s.waitForRow(5, "Adressen Anlegen")) << show(s.rows());
   ASSERT_EQ(kill(std::stoi(s.file("pid")), GetParam()), 0);
