@@ -48,8 +48,8 @@ DormixNext printLabels(DormixProgram& p) {
   }
   const double last = static_cast<double>(count);
   const std::array<EntryStep, 2> steps = {{
-      {"242608070107", 1, last, "Nummer der ersten Adresse, die gedruckt wird"},
-      {"245108070107", 1, last, "Nummer der letzten Adresse, die gedruckt wird"},
+      {"342608070107", 1, last, "Nummer der ersten Adresse, die gedruckt wird"},
+      {"345108070107", 1, last, "Nummer der letzten Adresse, die gedruckt wird"},
   }};
   std::array<std::string, 2> range = {"1", numberText(last)};
   long long from = 0, to = 0;
