@@ -57,29 +57,38 @@ Data& appointmentsOf(long long count) {
 }
 
 // One run of DORMIX: `before` leads into the list, then a key for each of
-// `lines` lines, the closing key, and ESC leaves DORMIX.
-void listRun(benchmark::State& state, Data& data, const std::string& before) {
+// `lines` lines; the run ends at the list's closing line, which must be
+// `closing` (else the keys did not reach the list and the figure is void).
+void listRun(benchmark::State& state, Data& data, const std::string& before, const std::string& closing) {
   const long long lines = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
     TestHost t(data.dir());
     t.terminal.type(before);
     for (long long n = 0; n < lines; ++n) t.terminal.press(Key::character(' '));
-    t.terminal.type("x{Esc}");
     state.ResumeTiming();
     try {
       runDormix(t.host());
     } catch (const KeyScriptEnded&) {
     }
+    state.PauseTiming();
+    if (t.terminal.text(25).find(closing) == std::string::npos) state.SkipWithError("the list did not run");
+    state.ResumeTiming();
   }
   state.counters["per_line_ns"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void AddressListPerLine(benchmark::State& state) { listRun(state, addressesOf(state.range(0)), "{Down}{Down}{Enter}"); }
+// Menu item 3, and item 8 with the whole year as the period.
+void AddressListPerLine(benchmark::State& state) {
+  listRun(state, addressesOf(state.range(0)), "{Down}{Down}{Enter}", "keine weiteren Adressen");
+}
 
 void AppointmentListPerLine(benchmark::State& state) {
-  listRun(state, appointmentsOf(state.range(0)), "{Down}{Down}{Down}{Down}{Down}{Enter}01.01.199031.12.1990");
+  const std::string lines = std::to_string(state.range(0));
+  listRun(state, appointmentsOf(state.range(0)),
+          "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}01.01.199031.12.1990",
+          lines + " von " + lines + " Terminen gezeigt");
 }
 
 BENCHMARK(AddressListPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
