@@ -19,7 +19,7 @@ namespace finovar {
 namespace {
 
 constexpr std::uint8_t kValue = makeAttr(15, 0);
-constexpr std::size_t kName = 1, kBirthday = 8;
+constexpr std::size_t kBirthday = 8;
 
 // The fields in the order they are asked, with the help text (F3) of each.
 const std::array<EntryStep, kAddressFields> kSteps = {{
