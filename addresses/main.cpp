@@ -1,5 +1,5 @@
 // dormix: the address manager.
-#include "addresses/address_manager.h"
+#include "addresses/dormix_program.h"
 #include "platform/standard_options.h"
 
 int main(int argc, char** argv) {
@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
                                  {"dormix", "",
                                   "Die Adressverwaltung von FINOVAR: Adressen und Termine anlegen, suchen,\n"
                                   "ändern, auflisten und drucken. Führt dormix.dat und TERMIN.JJ.\n"});
-  finovar::RealHost real;
-  finovar::runAddressManager(real.host());
+  finovar::RealHost real(finovar::DataDirectoryUse::Exclusive);
+  finovar::runDormix(real.host());
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "bank/bank_masks.h"
 #include "bank/menu_items.h"
+#include "engine/menu_bar.h"
 #include "engine/start_values.h"
 #include "platform/cp437.h"
 #include "screen/title_bar.h"
@@ -59,29 +60,10 @@ void runBankProgram(Host& host, Edition edition) {
   const auto& items = menuItems();
   for (;;) {
     startMenuLoop(p);
-    int current = 0;
-    Next next;
-    for (;;) {
-      if (host.terminal.endRequested()) return endProgram(p);
-      const MenuItem& item = items[current];
-      const std::string text = cp437(item.text);
-      host.video.writeAt(item.row, kMenuColumn, text, makeAttr(0, 7));
-      const ExitCode code = p.field(item.descriptor, "");
-      host.video.writeAt(item.row, kMenuColumn, text, host.video.attribute());
-      if (host.terminal.endRequested()) return endProgram(p);
-      if (code == ExitCode::Duplicate) {
-        current = (current + 1) % kMenuItems;
-      } else if (code == ExitCode::Back) {
-        current = (current + kMenuItems - 1) % kMenuItems;
-      } else if (code == ExitCode::Escape) {
-        current = kMenuItems - 1;
-      } else if (!item.action) {
-        return endProgram(p);
-      } else {
-        next = item.action(p);
-        break;
-      }
-    }
+    const MenuChoice choice =
+        chooseMenuItem(p, std::span<const MenuItem>(items), kMenuColumn, MenuEscape::ToLastItem);
+    if (choice.kind != MenuChoice::Item || !items[choice.item].action) return endProgram(p);
+    const Next next = items[choice.item].action(p);
     if (next == Next::Ended) return;
     putMenuBack(p, next);
   }

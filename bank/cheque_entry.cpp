@@ -6,7 +6,7 @@
 
 #include "bank/bank_masks.h"
 #include "bank/cheques.h"
-#include "bank/date_fields.h"
+#include "engine/date_fields.h"
 #include "engine/entry_sequence.h"
 #include "bank/functions.h"
 #include "engine/record_io.h"

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "bank/date_fields.h"
+#include "engine/date_fields.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "screen/calendar.h"
 
 namespace finovar {
 namespace {
@@ -106,7 +107,7 @@ SequenceEnd askDebitFields(BankProgram& p, DebitFieldUse use, DebitEntry& entry,
   hooks.askAgain = [&](std::size_t i, ExitCode code) {
     const DebitField& f = fields[i];
     if (f.textLine == 0 && code == ExitCode::F10) {
-      showCalendar(p, kCalendarRow, kCalendarColumn);
+      showCalendarUntilKey(p.host, kCalendarRow, kCalendarColumn);
       return false;  // the line is taken as it stands
     }
     if (f.textLine != kDate || !askDateAgain(p, date, code)) return false;

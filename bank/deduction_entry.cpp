@@ -6,7 +6,7 @@
 
 #include "bank/amount_place.h"
 #include "bank/bank_masks.h"
-#include "bank/date_fields.h"
+#include "engine/date_fields.h"
 #include "bank/deductions.h"
 #include "engine/entry_sequence.h"
 #include "bank/functions.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bank/date_fields.h"
+#include "engine/date_fields.h"
 #include "platform/number_text.h"
 
 namespace finovar {

@@ -16,3 +16,10 @@ finovar_delivered(mask burgsch.CP2 masks/burgsch.CP2.txt)
 # The launcher's title pictures: text, one attribute letter a cell, legend.
 finovar_delivered(picture BANKBild. pictures/BANKBild.txt)
 finovar_delivered(picture Adrbild. pictures/Adrbild.txt)
+# The address manager's masks.
+finovar_delivered(mask dormix.msk masks/dormix.msk.txt)
+finovar_delivered(mask adresse.msk masks/adresse.msk.txt)
+finovar_delivered(mask termin.msk masks/termin.msk.txt)
+finovar_delivered(mask zeitraum.msk masks/zeitraum.msk.txt)
+finovar_delivered(mask etikett.msk masks/etikett.msk.txt)
+finovar_delivered(mask einlesen.msk masks/einlesen.msk.txt)

@@ -105,6 +105,13 @@ class RecordLayout {
         f.member);
   }
 
+  // Writes every field of `r` into existing record bytes, the filler left as
+  // it is: a change that keeps what the record holds beyond its fields.
+  void encodeOver(std::string& bytes, const Record& r) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (!std::holds_alternative<Filler>(fields_[i].member)) encodeField(bytes, i, r);
+  }
+
   // The same for the field with this name; false when the layout has none.
   bool encodeField(std::string& bytes, std::string_view name, const Record& r) const {
     for (std::size_t i = 0; i < fields_.size(); ++i)

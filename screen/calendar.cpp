@@ -99,4 +99,12 @@ void CALENDAR(Host& host, CalendarWindow& window, int month, int day, int year, 
   v.showCursor(false);
 }
 
+void showCalendarUntilKey(Host& host, int top, int left) {
+  const Date today = host.clock.today();
+  CalendarWindow window;
+  CALENDAR(host, window, today.month, today.day, today.year, top, left, 2, 15, 1);
+  readKey(host);
+  CALENDAR(host, window, today.month, today.day, today.year, top, left, 2, 15, 0);
+}
+
 }  // namespace finovar

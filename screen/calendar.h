@@ -27,4 +27,9 @@ struct CalendarWindow {
 void CALENDAR(Host& host, CalendarWindow& window, int month, int day, int year, int top, int left,
               int frameAttr, int textAttr, int mode);
 
+// What the date fields do on F10: the calendar of today's month at (top,
+// left), frame in colour 2 and text in 15, until a key is pressed, then the
+// screen as it was.
+void showCalendarUntilKey(Host& host, int top, int left);
+
 }  // namespace finovar

@@ -28,6 +28,15 @@ TEST(RecordLayout, OffsetsAndLengthFollowTheWidths) {
   EXPECT_EQ(kSample.offsetOf("nothing"), -1);
 }
 
+TEST(RecordLayout, EncodingOverARecordKeepsItsFillerBytes) {
+  std::string bytes = kSample.encode(Sample{"Alt", 1, 2, "N"});
+  bytes.replace(26, 3, "xyz");
+  kSample.encodeOver(bytes, Sample{"Neu", 3, 4, "J"});
+  EXPECT_EQ(kSample.decode(bytes).name, "Neu   ");
+  EXPECT_EQ(kSample.decode(bytes).amount, 3.0f);
+  EXPECT_EQ(bytes.substr(24), "J xyz");
+}
+
 TEST(RecordLayout, EncodesTextNumbersAndFillerByteForByte) {
   Sample s{"Meyer, Hans", 12.5f, 100000.0, "J"};
   const std::string bytes = kSample.encode(s);

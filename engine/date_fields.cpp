@@ -1,9 +1,8 @@
-#include "bank/date_fields.h"
+#include "engine/date_fields.h"
 
 #include "platform/cp437.h"
 #include "screen/beep.h"
 #include "screen/calendar.h"
-#include "screen/direct_video.h"
 
 namespace finovar {
 
@@ -17,29 +16,21 @@ bool beforeWorkingYear(const std::string& date, const std::string& dataYear) {
 
 }  // namespace
 
-void showCalendar(BankProgram& p, int row, int column) {
-  const Date today = p.host.clock.today();
-  CalendarWindow window;
-  CALENDAR(p.host, window, today.month, today.day, today.year, row, column, 2, 15, 1);
-  readKey(p.host);
-  CALENDAR(p.host, window, today.month, today.day, today.year, row, column, 2, 15, 0);
-}
-
-bool askDateAgain(BankProgram& p, const DateField& field, ExitCode code) {
+bool askDateAgain(EntrySession& p, const DateField& field, ExitCode code) {
   if (code == ExitCode::Back || code == ExitCode::Escape) return false;
   const bool realDay = parseDisplayDate(p.eb.content).has_value();
   if (code == ExitCode::F10) {
-    showCalendar(p, field.calendarRow, field.calendarColumn);
+    showCalendarUntilKey(p.host, field.calendarRow, field.calendarColumn);
     // What was typed before F10 is only part of a date: the field again.
     if (!realDay) return true;
   }
-  if (!field.checkYear) return false;
+  if (!field.checkYear && !field.checkDay) return false;
   if (!realDay) {
     beep(p.host);
     p.eb.message = cp437("▌ Bitte ein Datum TT.MM.JJJJ eingeben, das es gibt. ▌");
     return true;
   }
-  if (beforeWorkingYear(p.eb.content, p.dataYear)) {
+  if (field.checkYear && beforeWorkingYear(p.eb.content, p.eb.yearText)) {
     beep(p.host);
     if (field.yearMessage) p.eb.message = cp437(field.yearMessage);
     return true;
