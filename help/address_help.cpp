@@ -49,7 +49,7 @@ std::vector<HelpWindow> addressHelpWindows(const AddressCounts& counts) {
   add(5, 65,
       "In dem Programmteil TERMINE ANLEGEN/ANZEIGEN können Sie dementsprechende Termine mit Datum, Uhrzeit "
       "und Text zu einer Adresse festhalten und wieder ansehen. Die Termine stehen in einer Datei je Jahr; "
-      "angezeigt werden immer die Termine des Jahres im Systemdatum.");
+      "gezeigt werden die Termine des Tages, den Sie angeben.");
   add(5, 32,
       "Wenn Sie sich die Termine ausdrucken lassen wollen, brauchen Sie nur den Zeitraum von - bis "
       "anzugeben. Gedruckt werden alle Termine in diesem Zeitraum, nach dem Datum geordnet.");

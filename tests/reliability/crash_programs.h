@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bank/accounts.h"
+#include "addresses/dormix_program.h"
 #include "bank/bank_program.h"
 #include "guarantee/garvel_program.h"
 #include "tests/reliability/crash_harness.h"
@@ -47,6 +48,13 @@ inline std::vector<Program> storingPrograms(int stores) {
        times(9, down) + "{Enter}" +
            times(stores, "42{Enter}Huber{Enter}n15.06.1990Zeile 1{Enter}Zeile 2{Enter}12,5{Enter}sn"),
        bank, accountsAndPayees()},
+      {"addresses", "dormix.dat", 465,
+       "{Enter}" + times(stores, "{Enter}Meier{Enter}" + times(12, "{Enter}") + "sn"),
+       [](Host& h) { runDormix(h); }},
+      {"appointments", "TERMIN.90", 190,
+       times(5, down) + "{Enter}" + times(stores, "20.06.199009:3001:30Sch{Enter}Angebot{Enter}Berlin{Enter}"
+                                                  "Unterlagen{Enter}sn"),
+       [](Host& h) { runDormix(h); }},
       {"deductions", "KUERZ.90", 600,
        times(stores, times(11, down) + "{Enter}0815{Enter}15.06.1990Huber{Enter}1{Enter}2{Enter}A-77{Enter}10{Enter}"
                                        "10{Enter}{F10}Zu teuer{Enter}"),

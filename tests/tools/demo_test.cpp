@@ -26,7 +26,7 @@ TEST(Demo, FillsAnEmptyDirectoryWithWholeRecordsOfEveryKindForTheYear) {
     EXPECT_EQ(kind->write(bytes.str(), out, err), 0) << name << ": " << err.str();
     ++files;
   }
-  EXPECT_GE(files, 9);
+  EXPECT_GE(files, 11);
   EXPECT_TRUE(std::filesystem::exists(dir / "NUEBER.90"));
   EXPECT_FALSE(writeDemoData(dir, 1990, why)) << "a directory with data is never overwritten";
   EXPECT_NE(why.find("nicht leer"), std::string::npos) << why;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "addresses/address_records.h"
 #include "bank/accounts.h"
 #include "bank/cheque_record.h"
 #include "bank/debit_record.h"
@@ -175,7 +176,25 @@ bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why)
       return false;
     }
   }
-  return writeAll(dir / chequeFileName(yy), chequeLayout(), cheques, why) &&
+  const std::vector<Address> addresses = {
+      {"Herrn", "Berger", "Franz", "Holzhandel Berger", cp437("Am Sägewerk 2"), "8050", "Freising", "08161/4402",
+       "", "08161/4403", "BERGER", "Lieferant Holz", "", ""},
+      {"Frau", "Huber", "Anna", "", "Gartenstr. 12", "8000", cp437("München"), "089/551203", date(3, 5, 1951), "",
+       "HUBER", "Vermieterin Werkstatt", "", ""},
+      {"Firma", "Maier Bau GmbH", "", "Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "089/903311", "",
+       "089/903312", "MAIER", "Auftraggeber Halle", "", ""},
+  };
+  const std::vector<Appointment> appointments = {
+      {date(12, 2, year), "09:00", "01:00", "Maier Bau GmbH", "Abnahme Halle", "Kirchheim", ""},
+      {date(3, 5, year), "15:30", "00:30", "Huber", "Mietvertrag verlängern", cp437("Werkstatt"), ""},
+      {date(20, 6, year), "08:00", "02:00", "Berger", "Holz aussuchen", "Freising", "Liste mitnehmen"},
+  };
+  std::vector<Appointment> texts = appointments;
+  for (Appointment& a : texts) a.subject = cp437(a.subject);
+
+  return writeAll(dir / kAddressFile, addressLayout(), addresses, why) &&
+         writeAll(dir / appointmentFileName(year), appointmentLayout(), texts, why) &&
+         writeAll(dir / chequeFileName(yy), chequeLayout(), cheques, why) &&
          writeAll(dir / kUserAccountFile, userAccountLayout(), owners(), why) &&
          writeAll(dir / kPayeeAccountFile, payeeAccountLayout(), payees(), why) &&
          writeAll(dir / transferFileName(Edition::Standard, yy), transferLayout(Edition::Standard), standard, why) &&

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "addresses/address_records.h"
 #include "bank/accounts.h"
 #include "bank/cheque_record.h"
 #include "bank/debit_record.h"
@@ -96,6 +97,8 @@ const std::vector<RecordKind>& recordKinds() {
       {"kuerzungen", "KUERZ.*", writeDeductions},
       {"schecks", "SCHECK.*", writerOf(chequeLayout())},
       {"buergschaften", "GARVEL.DAT", writerOf(guaranteeLayout())},
+      {"adressen", "dormix.dat", writerOf(addressLayout())},
+      {"termine", "TERMIN.*", writerOf(appointmentLayout())},
   };
   return kinds;
 }
