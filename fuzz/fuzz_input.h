@@ -3,8 +3,12 @@
 // and keys, each taken from the front until the bytes run out.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "platform/key.h"
 
@@ -50,5 +54,18 @@ class Input {
   std::size_t size_;
   std::size_t at_ = 0;
 };
+
+// A data directory of this process for one input: emptied, then `file`
+// written into it with `bytes`.
+inline std::filesystem::path dataDirWith(const char* file, std::string_view bytes) {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("finovar-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+  std::ofstream(dir / file, std::ios::binary) << bytes;
+  return dir;
+}
 
 }  // namespace finovar::fuzz

@@ -1,7 +1,5 @@
 // The guarantee register with GARVEL.DAT of any content: shown, listed (all
 // and by year) and reported by due year on the screen without a fault.
-#include <fstream>
-
 #include "fuzz/fuzz_input.h"
 #include "guarantee/garvel_program.h"
 #include "platform/host.h"
@@ -21,15 +19,9 @@ const char* const kWalks[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("finovar-fuzz-garvel-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
   fuzz::Input in(data, size);
   const char* keys = kWalks[in.byte() % (sizeof kWalks / sizeof kWalks[0])];
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
-  std::ofstream(dir / "GARVEL.DAT", std::ios::binary) << in.rest();
+  const std::filesystem::path dir = fuzz::dataDirWith("GARVEL.DAT", in.rest());
   TestHost t(dir, Date{1990, 6, 15}, FINOVAR_BIN_DIR);
   t.terminal.type(keys);
   try {

@@ -1,7 +1,5 @@
 // Masks and title pictures from any bytes: drawn without a fault, never
 // outside the screen.
-#include <fstream>
-
 #include "fuzz/fuzz_input.h"
 #include "launcher/screen_picture.h"
 #include "launcher/transitions.h"
@@ -11,16 +9,11 @@
 using namespace finovar;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("finovar-fuzz-masks-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
   fuzz::Input in(data, size);
   const int first = in.number(-2, 27), last = in.number(-2, 27), attr = in.byte(), col = in.number(-5, 90);
   const int width = in.number(-5, 90);
   const std::string_view bytes = in.rest();
-  std::ofstream(dir / "fuzz.msk", std::ios::binary | std::ios::trunc) << bytes;
+  const std::filesystem::path dir = fuzz::dataDirWith("fuzz.msk", bytes);
   TestHost t(dir);
   drawMask(t.host(), "fuzz.msk", first, last, attr, col, width);
   const ScreenPicture picture = pictureFromBytes(bytes);

@@ -24,4 +24,10 @@ std::string exportedAmount(double value) {
   return first == std::string::npos ? t : t.substr(first);
 }
 
+bool toldPartial(std::string_view bytes, std::size_t at, std::size_t length, long long n, std::ostream& err) {
+  if (bytes.size() - at >= length) return false;
+  err << "Satz " << n << ": unvollständig (" << bytes.size() - at << " von " << length << " Bytes), ausgelassen\n";
+  return true;
+}
+
 }  // namespace finovar

@@ -22,6 +22,9 @@ std::string csvField(std::string_view utf8);
 std::string exportedText(std::string_view cp437Text);
 // An amount: two decimals and a point, no padding.
 std::string exportedAmount(double value);
+// True, with record n told as left out, when the bytes from `at` hold only
+// part of a record.
+bool toldPartial(std::string_view bytes, std::size_t at, std::size_t length, long long n, std::ostream& err);
 
 template <typename Record>
 int writeCsv(const RecordLayout<Record>& layout, std::string_view bytes, std::ostream& out, std::ostream& err) {
@@ -34,9 +37,7 @@ int writeCsv(const RecordLayout<Record>& layout, std::string_view bytes, std::os
   long long n = 0;
   for (std::size_t at = 0; at < bytes.size(); at += length) {
     ++n;
-    if (bytes.size() - at < length) {
-      err << "Satz " << n << ": unvollständig (" << bytes.size() - at << " von " << length
-          << " Bytes), ausgelassen\n";
+    if (toldPartial(bytes, at, length, n, err)) {
       ++damaged;
       break;
     }

@@ -49,9 +49,7 @@ int writeDeductions(std::string_view bytes, std::ostream& out, std::ostream& err
   long long n = 0;
   for (std::size_t at = 0; at < bytes.size(); at += length) {
     ++n;
-    if (bytes.size() - at < length) {
-      err << "Satz " << n << ": unvollständig (" << bytes.size() - at << " von " << length
-          << " Bytes), ausgelassen\n";
+    if (toldPartial(bytes, at, length, n, err)) {
       ++damaged;
       break;
     }
