@@ -41,7 +41,6 @@ namespace {
 }
 
 std::optional<DataLock> takeLock(DataDirectoryUse use) {
-  requireReadableSettings();
   if (use == DataDirectoryUse::Shared) return std::nullopt;
   std::string refusal;
   std::error_code ec;
@@ -62,7 +61,10 @@ std::unique_ptr<RealHost::Parts> makeParts() {
 
 }  // namespace
 
-RealHost::RealHost(DataDirectoryUse use) : lock_(takeLock(use)), parts_(makeParts()) {
+// In this order, each before the terminal is taken: the settings, the data
+// directory's lock, then the parts.
+RealHost::RealHost(DataDirectoryUse use)
+    : lock_((requireReadableSettings(), takeLock(use))), parts_(makeParts()) {
   Parts& p = *parts_;
   host_ = std::make_unique<Host>(p.terminal, p.clock, p.speaker, p.pacer, *p.printer, p.files, p.programs,
                                  runningProgramDir());

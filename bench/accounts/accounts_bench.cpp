@@ -20,6 +20,7 @@
 #include "bench/common/record_data.h"
 #include "bank/bank_program.h"
 #include "platform/host.h"
+#include "bench/common/median.h"
 
 namespace finovar {
 namespace {
@@ -125,12 +126,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  double median(const std::string& name) {
-    std::vector<double> t = times_[name];
-    if (t.empty()) return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  }
+  double median(const std::string& name) { return bench::medianOf(times_[name]); }
   std::map<std::string, std::vector<double>> times_;
   std::map<std::string, double> perLine_;
 };

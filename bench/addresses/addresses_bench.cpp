@@ -13,6 +13,7 @@
 #include "addresses/dormix_program.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
+#include "bench/common/median.h"
 
 namespace finovar {
 namespace {
@@ -115,12 +116,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  double median(const std::string& key) {
-    std::vector<double> v = perLine_[key];
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
+  double median(const std::string& key) { return bench::medianOf(perLine_[key]); }
   std::map<std::string, std::vector<double>> perLine_;
 };
 

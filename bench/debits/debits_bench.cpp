@@ -17,6 +17,7 @@
 #include "bank/debit_record.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
+#include "bench/common/median.h"
 
 namespace finovar {
 namespace {
@@ -158,10 +159,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  static double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
+  static double median(const std::vector<double>& v) { return bench::medianOf(v); }
   std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> times_;
 };
 

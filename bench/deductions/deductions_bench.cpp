@@ -19,6 +19,7 @@
 #include "bank/deduction_record.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
+#include "bench/common/median.h"
 
 namespace finovar {
 namespace {
@@ -155,12 +156,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%s per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n", what, small,
                   large, large / small);
   }
-  double median(const std::string& name) {
-    std::vector<double> t = times_[name];
-    if (t.empty()) return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  }
+  double median(const std::string& name) { return bench::medianOf(times_[name]); }
   std::map<std::string, std::vector<double>> times_;
   std::map<std::string, double> perLine_;
 };

@@ -18,6 +18,7 @@
 #include "guarantee/garvel_program.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/host.h"
+#include "bench/common/median.h"
 
 namespace finovar {
 namespace {
@@ -136,10 +137,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   static double median(std::map<std::string, std::vector<double>>& m, const std::string& name) {
-    std::vector<double> t = m[name];
-    if (t.empty()) return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return bench::medianOf(m[name]);
   }
   std::map<std::string, std::vector<double>> times_;
   std::map<std::string, std::vector<double>> perItem_;

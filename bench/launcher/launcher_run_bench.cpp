@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "bench/common/median.h"
 
 namespace {
 
@@ -72,10 +73,7 @@ RunTimes runToMenu(const std::filesystem::path& dir) {
   return t;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+double median(const std::vector<double>& v) { return finovar::bench::medianOf(v); }
 
 }  // namespace
 

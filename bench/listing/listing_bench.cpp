@@ -22,6 +22,7 @@
 
 #include "bank/accounts.h"
 #include "platform/cp437.h"
+#include "bench/common/median.h"
 
 namespace {
 
@@ -165,10 +166,7 @@ std::filesystem::path makeData() {
   return dir;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? -1 : v[v.size() / 2];
-}
+double median(const std::vector<double>& v) { return finovar::bench::medianOf(v, -1); }
 
 }  // namespace
 

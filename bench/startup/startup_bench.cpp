@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "bench/common/median.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ Seen runUntilMarker(const std::vector<std::string>& argv, const std::filesystem:
   return seen;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? -1 : v[v.size() / 2];
-}
+double median(const std::vector<double>& v) { return finovar::bench::medianOf(v, -1); }
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "platform/cp437.h"
 #include "platform/screen_renderer.h"
 #include "platform/terminfo_caps.h"
+#include "bench/common/median.h"
 
 namespace finovar {
 namespace {
@@ -274,11 +275,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   struct Series {
     std::vector<double> bytes, floor, ns;
   };
-  static double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
+  static double median(const std::vector<double>& v) { return bench::medianOf(v); }
   void line(const char* what, const std::string& name, const char* goal) {
     const Series& s = series_[name];
     const double bytes = median(s.bytes), floor = median(s.floor);

@@ -29,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "bench/common/median.h"
 
 namespace {
 
@@ -142,10 +143,7 @@ class Pty {
   std::string seen_;
 };
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+double median(const std::vector<double>& v) { return finovar::bench::medianOf(v); }
 
 // Lines of text, plain or with a colour change every few words (which the
 // screen model has to follow byte by byte).

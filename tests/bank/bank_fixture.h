@@ -73,4 +73,11 @@ class BankRun : public ::testing::Test {
   std::unique_ptr<TestHost> host;
 };
 
+// The keys that choose menu item n: Down from item 1, then Enter.
+inline std::string menu(int item) {
+  std::string keys;
+  for (int i = 1; i < item; ++i) keys += "{Down}";
+  return keys + "{Enter}";
+}
+
 }  // namespace finovar::testing

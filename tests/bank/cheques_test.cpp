@@ -12,11 +12,6 @@
 namespace finovar::testing {
 namespace {
 
-std::string menu(int item) {
-  std::string keys;
-  for (int i = 1; i < item; ++i) keys += "{Down}";
-  return keys + "{Enter}";
-}
 const std::string kNewCheque = menu(14);
 const std::string kShowCheques = menu(15);
 // After the marking: number, date, account, bank, payee, place, amount, reason.

@@ -14,12 +14,6 @@
 namespace finovar::testing {
 namespace {
 
-// Down n times from item 1, then Enter: item n + 1 of the menu.
-std::string menu(int item) {
-  std::string keys;
-  for (int i = 1; i < item; ++i) keys += "{Down}";
-  return keys + "{Enter}";
-}
 const std::string kNewDeduction = menu(12);
 const std::string kShowDeductions = menu(13);
 constexpr const char* kPosition1 = "1{Enter}2{Enter}A-77{Enter}10{Enter}10{Enter}";  // 10 x 10.00
