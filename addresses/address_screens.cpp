@@ -79,13 +79,20 @@ void showAddress(DormixProgram& p, long long n, const Address& a) {
     p.host.video.writeAt(kPositions[i].row, kPositions[i].col, values[i], kValue);
 }
 
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
 // Asks the fields into `values`. A birthday must be a real day (or empty);
-// F10 there shows the calendar. False when ESC abandoned.
-bool askAddress(DormixProgram& p, Values& values) {
+// F10 there shows the calendar. With `previous` (a new address), F1/Down in
+// an empty field takes over that address's value. False when ESC abandoned.
+bool askAddress(DormixProgram& p, Values& values, const Values* previous = nullptr) {
   SequenceHooks hooks;
+  if (previous)
+    hooks.duplicate = [previous](std::size_t i, const std::string& content) {
+      return blank(content) ? (*previous)[i] : content;
+    };
   hooks.askAgain = [&](std::size_t i, ExitCode code) {
     if (i != kBirthday) return false;
-    if (code != ExitCode::F10 && p.eb.content.find_first_not_of(' ') == std::string::npos) return false;
+    if (code != ExitCode::F10 && blank(p.eb.content)) return false;
     return askDateAgain(p, DateField{.checkDay = true}, code);
   };
   p.setMessageRow(kDormixMessageRow);
@@ -152,20 +159,26 @@ DormixNext createAddress(DormixProgram& p) {
   showDormixScreen(p, "adresse.msk", heading);
   auto file = openAddresses(p);
   if (!file) return DormixNext::ToMenu;
+  // A new address starts empty; the one stored last (p.addressValues) is
+  // there for F1/Down. "(N)eu" before storing offers what was typed.
+  Values values{};
   for (;;) {
     const long long next = newRecordNumber(p, *file);
     if (next == 0) return DormixNext::ToMenu;
     showRecordNumber(p, next);
-    if (!askAddress(p, p.addressValues)) return DormixNext::ToMenu;
+    if (!askAddress(p, values, &p.addressValues)) return DormixNext::ToMenu;
     int choice = readChoice(p, cp437(" ▌ (S)peichern ▌ (N)eu  ▌ Esc= Ende  ▌"), "SN");
     if (choice == kChoiceEscape) return DormixNext::ToMenu;
     if (choice == 'N') continue;
-    const long long n = storeNewAddress(p, *file, p.addressValues);
+    const long long n = storeNewAddress(p, *file, values);
     if (n == 0) continue;  // told; the fields are offered again
+    p.addressValues = values;
     p.say(cp437(" Adresse Nr.") + numberText(static_cast<double>(n)) + cp437(" gespeichert."));
     p.host.pause(3000);
     choice = readChoice(p, cp437(" ▌ (N)eue Adresse ▌ Esc= Ende  ▌"), "N");
     if (choice == kChoiceEscape) return DormixNext::ToMenu;
+    values = Values{};
+    showDormixScreen(p, "adresse.msk", heading);
   }
 }
 

@@ -22,7 +22,7 @@ struct DormixProgram : EntrySession {
   std::string displayDate;  // DD.MM.YYYY
   VideoMemory::Cells menuScreen{};
 
-  std::array<std::string, kAddressFields> addressValues;
+  std::array<std::string, kAddressFields> addressValues;  // stored or changed last: F1/Down in a new one
   std::array<std::string, kAppointmentFields> appointmentValues;
   std::string periodFrom, periodTo;  // the last period asked for
 

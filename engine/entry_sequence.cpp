@@ -1,5 +1,6 @@
 #include "engine/entry_sequence.h"
 
+#include "engine/descriptor.h"
 #include "platform/cp437.h"
 #include "screen/beep.h"
 
@@ -13,6 +14,19 @@ bool refuseUnlessYesOrNo(EntrySession& p) {
   return true;
 }
 
+namespace {
+
+// The field just left holds `value` instead of what the engine returned.
+void showTakenOver(EntrySession& p, const std::string& value) {
+  const Field f = describedField(p.eb);
+  p.eb.content = value;
+  std::string shown = value;
+  shown.resize(static_cast<std::size_t>(f.length), ' ');
+  p.host.video.writeAt(f.row, f.column, shown, p.host.video.cell(f.row, f.column).attr);
+}
+
+}  // namespace
+
 SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::span<std::string> values,
                         const SequenceHooks& hooks, std::size_t first) {
   std::size_t i = first;
@@ -24,6 +38,7 @@ SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::
     if (step.message && p.eb.message.empty()) p.eb.message = cp437(step.message);
     const std::string offered = hooks.offer ? hooks.offer(i, values[i]) : values[i];
     const ExitCode code = p.field(step.descriptor, offered);
+    if (code == ExitCode::Duplicate && hooks.duplicate) showTakenOver(p, hooks.duplicate(i, p.eb.content));
     if (hooks.askAgain && hooks.askAgain(i, code)) continue;
     if (code == ExitCode::Escape) return SequenceEnd::Abandoned;
     if (hooks.jump) {

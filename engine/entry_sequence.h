@@ -34,6 +34,11 @@ struct SequenceHooks {
   std::function<std::string(std::size_t, const std::string&)> offer;
   std::function<void(std::size_t)> answered;  // after a field was taken
   std::function<std::optional<std::size_t>(std::size_t, ExitCode)> jump;
+  // `duplicate(i, content)`, when given, is the value F1/Down takes over in
+  // step i instead of the field's entry value `content` (the previous
+  // record's, in a field that starts empty); it is shown in the field and
+  // goes through `askAgain` like a typed value.
+  std::function<std::string(std::size_t, const std::string&)> duplicate;
   bool backLeavesFirst = false;
   // False: a field left with F2/Up keeps its value as it was (what was typed
   // into it is dropped, `answered` is not called).

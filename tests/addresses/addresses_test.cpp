@@ -78,6 +78,27 @@ TEST_F(Addresses, CreatedAddressIsStoredByteForByteAndCounted) {
   EXPECT_EQ(row(18, 22, 32), "  Adressen gespeichert :      1 ") << screen();
 }
 
+TEST_F(Addresses, ANewAddressStartsEmptyAndF1TakesOverThePreviousValue) {
+  // Address 1 in full; then (N)eue Adresse: a blank mask where Enter leaves
+  // a field empty, F1 or Down takes address 1's value (first name, remark).
+  const std::string first = "Herrn{Enter}Meier{Enter}Hans{Enter}Firma X{Enter}Hauptstr. 5{Enter}53111Bonn{Enter}"
+                            "0228 1{Enter}03.10.1950Fax 2{Enter}Hansi{Enter}Kunde{Enter}{Enter}{Enter}s";
+  const std::string second = "n{Enter}Schulz{Enter}{F1}" + std::string(8, '\r') + "{Down}{Enter}{Enter}";
+  EXPECT_FALSE(run(item(1) + first + second));
+  EXPECT_EQ(row(7, 26, 15), std::string(15, ' ')) << "the new address's screen is empty\n" << screen();
+  EXPECT_EQ(row(9, 26, 25), padded("Hans", 25)) << "F1 shows what it took over";
+  EXPECT_EQ(row(10, 26, 40), std::string(40, ' '));
+  EXPECT_EQ(row(14, 64, 10), std::string(10, ' '));
+  EXPECT_EQ(row(18, 26, 5), "Kunde");
+  // Stored; back in the menu and in again: empty as well, the last address
+  // still there for Down.
+  writeFile(kAddressFile, "");
+  EXPECT_FALSE(run(item(1) + first + second + "s{Esc}" + item(1) + "{Enter}{Down}" + std::string(12, '\r') + "s"));
+  ASSERT_EQ(file(kAddressFile).size(), 3u * kLength);
+  EXPECT_EQ(record(kAddressFile, kLength, 2), recordWith({{15, "Schulz"}, {45, "Hans"}, {240, "Kunde"}}));
+  EXPECT_EQ(record(kAddressFile, kLength, 3), recordWith({{15, "Schulz"}}));
+}
+
 // Another program stores an address just before this one does.
 class RacingIo : public FileIo {
  public:
