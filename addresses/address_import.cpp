@@ -3,29 +3,22 @@
 #include "addresses/address_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "addresses/dormix_functions.h"
+#include "addresses/import_text.h"
+#include "engine/message_line.h"
 #include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
-#include "printing/form_writer.h"
 
 namespace finovar {
 namespace {
 
 constexpr std::size_t kTextFileLimit = 16 * 1024 * 1024;
 constexpr std::size_t kRemarkLine = 50;
-
-bool validUtf8(std::string_view s) {
-  while (!s.empty()) {
-    const Utf8Step step = decodeUtf8(s);
-    if (step.used == 0 || !step.ch) return false;
-    s.remove_prefix(step.used);
-  }
-  return true;
-}
 
 // A field without the blanks around it, control bytes as blanks.
 std::string cleaned(std::string_view s) {
@@ -35,6 +28,21 @@ std::string cleaned(std::string_view s) {
   const std::size_t first = out.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+// A remark in the three remark lines, each broken at the last blank that
+// fits (a word longer than a line is cut); what does not fit is dropped.
+void wrapRemark(std::string_view rest, Address& a) {
+  for (std::string* line : {&a.remark1, &a.remark2, &a.remark3}) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    std::size_t cut = rest.size();
+    if (cut > kRemarkLine) {
+      cut = rest.rfind(' ', kRemarkLine);
+      if (cut == std::string_view::npos || cut == 0) cut = kRemarkLine;
+    }
+    *line = cleaned(rest.substr(0, cut));
+    rest.remove_prefix(cut);
+  }
 }
 
 std::vector<std::string> split(std::string_view line) {
@@ -50,8 +58,13 @@ std::vector<std::string> split(std::string_view line) {
 }  // namespace
 
 ImportedAddresses addressesFromText(std::string_view raw) {
-  const std::string text = validUtf8(raw) ? cp437(raw) : std::string(raw);
   ImportedAddresses result;
+  const std::optional<std::string> decoded = cp437FromImportedText(raw);
+  if (!decoded) {
+    result.text = false;
+    return result;
+  }
+  const std::string& text = *decoded;
   std::string_view rest = text;
   for (int number = 1; !rest.empty(); ++number) {
     const std::size_t end = rest.find('\n');
@@ -68,10 +81,7 @@ ImportedAddresses addressesFromText(std::string_view raw) {
     Address a;
     a.salutation = f[0], a.name = f[1], a.firstName = f[2], a.company = f[3], a.street = f[4], a.postCode = f[5];
     a.city = f[6], a.phone = f[7], a.birthday = f[8], a.fax = f[9], a.searchKey = f[10];
-    const std::string& remark = f[11];
-    a.remark1 = remark.substr(0, std::min(remark.size(), kRemarkLine));
-    if (remark.size() > kRemarkLine) a.remark2 = remark.substr(kRemarkLine, kRemarkLine);
-    if (remark.size() > 2 * kRemarkLine) a.remark3 = remark.substr(2 * kRemarkLine, kRemarkLine);
+    wrapRemark(f[11], a);
     if (a.name.empty() || (!a.birthday.empty() && !parseDisplayDate(a.birthday))) {
       result.skipped.push_back(number);
       continue;
@@ -96,14 +106,24 @@ DormixNext importAddresses(DormixProgram& p) {
       continue;
     }
     const ImportedAddresses found = addressesFromText(bytes);
+    if (!found.text) {
+      tell(p, cp437("* Das ist keine Textdatei - nichts einzulesen."));
+      continue;
+    }
+    const std::string choices = cp437(" ▌ (A)nhängen ▌ Esc= Ende ▌");
     std::string summary = numberText(static_cast<double>(found.addresses.size())) + " Adressen";
-    if (!found.skipped.empty())
-      summary += cp437(", Zeilen übergangen:") + numberText(static_cast<double>(found.skipped.size()));
+    if (!found.skipped.empty()) {
+      const std::string skipped = numberText(static_cast<double>(found.skipped.size()));
+      const std::string words = cp437(", Zeilen übergangen:");
+      // Counts of six digits and more: the short words, so the choices stay whole.
+      const bool fits = summary.size() + words.size() + skipped.size() + choices.size() <= kLongestMessage;
+      summary += (fits ? words : cp437(", übergangen:")) + skipped;
+    }
     if (found.addresses.empty()) {
       tell(p, cp437("*") + summary.substr(1) + cp437(": nichts einzulesen."));
       continue;
     }
-    if (readChoice(p, fitted(summary + cp437(" ▌ (A)nhängen ▌ Esc= Ende ▌"), 60), "A") == kChoiceEscape)
+    if (readChoice(p, summary + choices, "A") == kChoiceEscape)
       return DormixNext::ToMenu;
     auto file = openDataFile(p, kAddressFile, kAddressRecordLength);
     if (!file) return DormixNext::ToMenu;

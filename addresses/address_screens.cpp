@@ -129,7 +129,7 @@ void listAll(DormixProgram& p, RecordFile& file) {
   v.clear();
   p.setMessageRow(25);
   p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
-  v.writeAt(1, 1, cp437(" Satznummer▐ Name, Vorname                  ▐ Wohnort             ▐ Telefon          "),
+  v.writeAt(1, 1, cp437(" Satznummer▐ Name, Vorname                  ▐ Wohnort             ▐ Telefon     "),
             makeAttr(0, 7));
   v.setColour(15, 0);
   v.setScrollWindow(3, 24);

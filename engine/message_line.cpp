@@ -11,7 +11,6 @@ const std::string kLabel = "NACHRICHT:";
 const std::string kHint = cp437(" ▌F3/? = Hilfe");
 const std::string kHintTail = cp437("texte zur aktuellen Eingabe▐");
 constexpr std::size_t kPaddedLength = 52;
-constexpr std::size_t kLongestShown = 67;
 constexpr int kTextColumn = 11;
 
 bool speakerOn(const EngineMemory& memory) { return memory.speakerSwitch != "0"; }
@@ -67,15 +66,15 @@ void showMessage(Host& host, EntryBlock& block, const EngineMemory& memory, std:
   }
 
   if (holdsStar(text) && speakerOn(memory)) rumble(host);
-  if (text.size() > kLongestShown) {
-    text.resize(kLongestShown);
+  if (text.size() > kLongestMessage) {
+    text.resize(kLongestMessage);
     if (holdsStar(text) && speakerOn(memory)) rumble(host);
   }
   if (block.messageForeground != 7 && block.messageBackground != 0)
     video.setColour(block.messageForeground, block.messageBackground);
   if (const int row = messageRow(block)) {
     std::string line = " " + text;
-    line.resize(1 + kLongestShown + 1, ' ');  // columns 11 to 79
+    line.resize(1 + kLongestMessage + 1, ' ');  // columns 11 to 79
     video.writeAt(row, kTextColumn, line, video.attribute());
   }
   block.message.clear();

@@ -17,6 +17,9 @@ enum class MessageStyle {
   EndOfField,   // the colour in force, no hint
 };
 
+// The longest text the message line shows; the rest is cut.
+inline constexpr std::size_t kLongestMessage = 67;
+
 // The message row of cell 19, or 0 when there is none on the screen.
 int messageRow(const EntryBlock& block);
 

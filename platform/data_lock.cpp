@@ -57,7 +57,7 @@ std::optional<DataLock> DataLock::take(const std::filesystem::path& dataDir, std
     ::close(fd);
     if (err == EWOULDBLOCK) {
       refusal =
-          "In diesem Datenverzeichnis arbeitet schon ein anderes Programm der Suite.\n"
+          "In diesem Datenverzeichnis arbeitet schon ein Programm der Suite.\n"
           "Bitte dort beenden oder ein anderes Verzeichnis wählen.";
       return std::nullopt;
     }

@@ -66,13 +66,13 @@ std::optional<EditionSetting> readEdition(const std::string& text) {
 std::optional<std::string> settingsProblem() {
   if (const char* v = setting("FINOVAR_DATE"); v && !parseIsoDate(v))
     return std::string("FINOVAR_DATE=\"") + v +
-           "\" ist kein gültiges Datum. Erwartet wird JJJJ-MM-TT, ein Tag, den es gibt, "
+           "\" ist kein gültiges Datum.\nErwartet wird JJJJ-MM-TT, ein Tag, den es gibt, "
            "zum Beispiel 1990-06-15.";
   if (const char* v = setting("FINOVAR_PAUSE_SCALE"); v && !readPauseScale(v))
     return std::string("FINOVAR_PAUSE_SCALE=\"") + v +
-           "\" ist keine gültige Zahl. Erwartet wird eine Dezimalzahl von 0 bis 100, zum Beispiel 0, 1 oder 0.5.";
+           "\" ist keine gültige Zahl.\nErwartet wird eine Dezimalzahl von 0 bis 100, zum Beispiel 0, 1 oder 0.5.";
   if (const char* v = setting("FINOVAR_EDITION"); v && !readEdition(v))
-    return std::string("FINOVAR_EDITION=\"") + v + "\" ist unbekannt. Erwartet wird tambro1 oder kestil1.";
+    return std::string("FINOVAR_EDITION=\"") + v + "\" ist unbekannt.\nErwartet wird tambro1 oder kestil1.";
   return std::nullopt;
 }
 

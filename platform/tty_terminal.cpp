@@ -83,7 +83,7 @@ TtyTerminal::TtyTerminal(TtyOptions options) : renderer_(ColourMode::Sixteen, fa
       ownIn_ = in_ >= 0;
     }
   }
-  if (in_ < 0 || !isatty(in_)) throw std::runtime_error("Das Programm braucht ein Terminal; bitte in einem Terminalfenster starten.");
+  if (in_ < 0 || !isatty(in_)) throw std::runtime_error("Das Programm braucht ein Terminal; bitte in einem Terminal starten.");
   out_ = options.outFd >= 0 ? options.outFd : (isatty(STDOUT_FILENO) ? STDOUT_FILENO : in_);
 
   const TerminalCaps caps = loadTerminalCaps(options.termName, out_);

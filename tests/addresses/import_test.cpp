@@ -26,9 +26,39 @@ TEST(AddressText, FieldsInTheOrderOfTheScreenMissingOnesEmpty) {
   EXPECT_EQ(r.addresses[1].city, "");
 }
 
-TEST(AddressText, UmlautsFromUtf8OrFromThePc) {
-  EXPECT_EQ(addressesFromText("Herrn;Müller\n").addresses.at(0).name, cp437("Müller"));
-  EXPECT_EQ(addressesFromText("Herrn;M\x81ller\n").addresses.at(0).name, "M\x81ller") << "CP437 bytes kept";
+TEST(AddressText, UmlautsFromUtf8Latin1OrThePc) {
+  const std::string mueller = cp437("Müller");
+  const struct {
+    const char* bytes;
+    std::string name;
+  } cases[] = {
+      {"Herrn;M\xC3\xBCller\n", mueller},                        // UTF-8
+      {"\xEF\xBB\xBFHerrn;M\xC3\xBCller\n", mueller},            // UTF-8 with a byte order mark
+      {"Herrn;M\xFCller;J\xF6rg;;Stra\xDF" "e 1\n", mueller},      // Latin-1
+      {"Herrn;M\x81ller;J\x94rg;;Stra\xE1" "e 1\n", mueller},      // CP437
+      {"\xCD\xCD\xCD\xCD\xCD\xCD\nHerrn;M\x81ller\n", mueller},  // CP437, a line of boxes above
+      {"Herrn;Gro\xE1\n", cp437("Groß")},                        // ß alone is CP437's
+  };
+  for (const auto& c : cases) {
+    const ImportedAddresses r = addressesFromText(c.bytes);
+    EXPECT_TRUE(r.text) << c.bytes;
+    ASSERT_FALSE(r.addresses.empty()) << c.bytes;
+    EXPECT_EQ(r.addresses.back().salutation, "Herrn") << c.bytes;
+    EXPECT_EQ(r.addresses.back().name, c.name) << c.bytes;
+  }
+  const Address latin1 = addressesFromText("Herrn;M\xFCller;J\xF6rg;;Stra\xDF" "e 1\n").addresses.at(0);
+  EXPECT_EQ(latin1.firstName, cp437("Jörg"));
+  EXPECT_EQ(latin1.street, cp437("Straße 1"));
+}
+
+TEST(AddressText, BytesThatAreNoTextGiveNoAddresses) {
+  std::string binary = "Herrn;Meier\n";
+  binary += std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10);
+  EXPECT_FALSE(addressesFromText(binary).text);
+  std::string controls = std::string(90, 'a') + ";b\n";
+  controls += "\x01\x02";
+  EXPECT_FALSE(addressesFromText(controls).text) << "two control bytes in 95";
+  EXPECT_TRUE(addressesFromText("Herrn;Meier\t\f\r\n\x1A").text) << "tab, page end, DOS end of file";
 }
 
 TEST(AddressText, LinesThatAreNoAddressAreSkippedByTheirNumber) {
@@ -42,12 +72,19 @@ TEST(AddressText, LinesThatAreNoAddressAreSkippedByTheirNumber) {
   EXPECT_EQ(r.addresses[0].name, "Schulz");
 }
 
-TEST(AddressText, ALongRemarkGoesOnInTheNextLines) {
-  const std::string remark = std::string(50, 'a') + std::string(50, 'b') + std::string(60, 'c');
-  const Address a = addressesFromText("Herrn;Meier;;;;;;;;;;" + remark).addresses.at(0);
-  EXPECT_EQ(a.remark1, std::string(50, 'a'));
-  EXPECT_EQ(a.remark2, std::string(50, 'b'));
-  EXPECT_EQ(a.remark3, std::string(50, 'c'));
+TEST(AddressText, ALongRemarkGoesOnInTheNextLinesBetweenWords) {
+  const std::string words = "Kunde seit 1985, zahlt immer puenktlich, bitte nur vormittags anrufen, "
+                            "Lieferungen an das Lager in der Hafenstrasse 12 hinten rechts, Tor 3";
+  const Address a = addressesFromText("Herrn;Meier;;;;;;;;;;" + words).addresses.at(0);
+  EXPECT_EQ(a.remark1, "Kunde seit 1985, zahlt immer puenktlich, bitte nur");
+  EXPECT_EQ(a.remark2, "vormittags anrufen, Lieferungen an das Lager in");
+  EXPECT_EQ(a.remark3, "der Hafenstrasse 12 hinten rechts, Tor 3");
+  // A word longer than a line is cut; what does not fit three lines is dropped.
+  const std::string remark = std::string(60, 'a') + " " + std::string(50, 'b') + " " + std::string(60, 'c');
+  const Address b = addressesFromText("Herrn;Meier;;;;;;;;;;" + remark).addresses.at(0);
+  EXPECT_EQ(b.remark1, std::string(50, 'a'));
+  EXPECT_EQ(b.remark2, std::string(10, 'a'));
+  EXPECT_EQ(b.remark3, std::string(50, 'b'));
 }
 
 using Import = DormixRun;
@@ -69,7 +106,16 @@ TEST_F(Import, TheAddressesOfAFileAreAppendedAfterThoseStored) {
   EXPECT_EQ(row(18, 22, 32), "  Adressen gespeichert :      3 ") << "back in the menu\n" << screen();
 }
 
-TEST_F(Import, AMissingFileIsToldAndEscAppendsNothing) {
+TEST_F(Import, TheChoiceStaysWholeOnTheMessageLineWithLargeCounts) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "a;b\n;\n";
+  writeFile("gross.txt", text);
+  EXPECT_FALSE(run(item(5) + "gross.txt{Enter}{Esc}"));
+  EXPECT_TRUE(everShown(" 100000 Adressen, übergangen: 100000 ▌ (A)nhängen ▌ Esc= Ende ▌"));
+  EXPECT_EQ(file(kAddressFile), "");
+}
+
+TEST_F(Import, AFileMissingUnreadableOrNoTextIsToldAndEscAppendsNothing) {
   EXPECT_FALSE(run(item(5) + "fehlt.txt{Enter}"));
   EXPECT_TRUE(everShown("* Diese Textdatei gibt es nicht."));
   writeFile("adressen.txt", "Herrn;Meier\n");
@@ -78,6 +124,10 @@ TEST_F(Import, AMissingFileIsToldAndEscAppendsNothing) {
   std::filesystem::create_directory(dataDir / "ordner");
   EXPECT_FALSE(run(item(5) + "ordner{Enter}"));
   EXPECT_TRUE(everShown("* Nicht lesbar: ein Verzeichnis statt Datei"));
+  writeFile("bild.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR;;;\n;x;y\n", 24));
+  EXPECT_FALSE(run(item(5) + "bild.png{Enter}"));
+  EXPECT_TRUE(everShown("* Das ist keine Textdatei - nichts einzulesen."));
+  EXPECT_EQ(file(kAddressFile), "");
 }
 
 }  // namespace

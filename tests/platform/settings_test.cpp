@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "tests/platform/scratch.h"
 
 namespace finovar {
@@ -45,6 +48,11 @@ TEST(Settings, ASettingThatCannotBeReadIsNamedWithTheFormItExpects) {
     } else {
       ASSERT_TRUE(problem) << c.name << "=" << c.value;
       EXPECT_NE(problem->find(c.expected), std::string::npos) << *problem;
+      // As printed, each line within 80 columns.
+      std::istringstream lines("Einstellung nicht lesbar: " + *problem);
+      for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(std::count_if(line.begin(), line.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), 80)
+            << line;
     }
   }
 }

@@ -38,19 +38,34 @@ class OnePerDirectory : public ::testing::Test {
   std::unique_ptr<TmuxSession> session_;
 };
 
+// Whether every line of `text` (UTF-8) fits a terminal of 80 columns.
+bool linesFit80(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t columns = 0;
+    for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (columns > 80) return false;
+  }
+  return true;
+}
+
 TEST_F(OnePerDirectory, ASecondProgramIsRefusedWhileTheFirstRunsAndTouchesNoFile) {
-  for (const char* program : {"tambro1", "kestil1", "garvel"}) {
+  for (const char* program : {"tambro1", "kestil1", "garvel", "dormix"}) {
     const auto [status, said] = second(program);
     EXPECT_EQ(status, 1) << program;
-    EXPECT_NE(said.find("arbeitet schon ein anderes Programm der Suite"), std::string::npos) << said;
+    EXPECT_NE(said.find("arbeitet schon ein Programm der Suite"), std::string::npos) << said;
+    EXPECT_TRUE(linesFit80(said)) << said;
   }
   EXPECT_FALSE(std::filesystem::exists(session_->dir() / "benutzer.dat"));
   // After the first one ends, the next start gets past the lock (and stops
   // only for want of a terminal).
   session_->keys({"Up", "Enter"});
   ASSERT_TRUE(TmuxSession::waitFor([&] { return !session_->file("rc").empty(); }));
-  const auto [status, said] = second("tambro1");
-  EXPECT_NE(said.find("braucht ein Terminal"), std::string::npos) << said;
+  for (const char* program : {"tambro1", "kestil1", "garvel", "dormix"}) {
+    const auto [status, said] = second(program);
+    EXPECT_NE(said.find("braucht ein Terminal"), std::string::npos) << said;
+    EXPECT_TRUE(linesFit80(said)) << said;
+  }
 }
 
 TEST_F(OnePerDirectory, AKilledProgramLeavesNothingThatBlocksTheNextStart) {
@@ -71,7 +86,7 @@ TEST_F(OnePerDirectory, TheLockGoesWithAStartInPlace) {
     return name == "dormix";
   })) << show(session_->rows());
   const auto [status, said] = second("tambro1");
-  EXPECT_NE(said.find("arbeitet schon ein anderes Programm der Suite"), std::string::npos)
+  EXPECT_NE(said.find("arbeitet schon ein Programm der Suite"), std::string::npos)
       << "the address manager holds the directory now\n"
       << said;
 }
