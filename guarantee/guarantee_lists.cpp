@@ -101,9 +101,9 @@ ShowNext listByYear(GarvelProgram& p) {
     const ExitCode code = p.field("211401020007", p.dueYear);
     if (code == ExitCode::Escape) return ShowNext::Again;
     ask = code == ExitCode::Back;
-    if (ask || textValue(p.eb.content) < 1) continue;
-    p.dueYear = p.eb.content;
-    break;
+    if (ask) continue;
+    p.dueYear = p.eb.content;  // also a year that is refused: it is offered again
+    if (textValue(p.dueYear) >= 1) break;
   }
   VideoMemory& v = p.host.video;
   v.clear();

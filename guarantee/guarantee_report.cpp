@@ -84,9 +84,8 @@ Asked askYear(GarvelProgram& p) {
     const ExitCode code = p.field("216921020007", p.dueYear);
     if (code == ExitCode::Back) return Asked::Restart;
     if (code == ExitCode::Escape) return Asked::Leave;
-    if (textValue(p.eb.content) < 1) continue;
-    p.dueYear = p.eb.content;
-    return Asked::Year;
+    p.dueYear = p.eb.content;  // also a year that is refused: it is offered again
+    if (textValue(p.dueYear) >= 1) return Asked::Year;
   }
 }
 

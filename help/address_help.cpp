@@ -19,12 +19,10 @@ AddressCounts countAddressFiles(Host& host) {
 }
 
 std::string addressStatisticsText(const AddressCounts& c) {
-  // With a one-digit count the first sentence is 40 characters long and the
-  // window's wrap would pull "Sie" of the second onto its line: the second
-  // sentence starts a line of its own.
-  const std::string first = "Sie haben bisher " + c.addresses + " " + " Adressen angelegt. ";
-  const std::string second = "Sie haben bisher " + c.appointments + " " + " Termine angelegt. ";
-  return paragraphs(kStatisticsWidth, {first, second});
+  // Joined as they are: with one-digit counts the window's wrap takes "Sie"
+  // of the second sentence onto the first line.
+  return "Sie haben bisher " + c.addresses + " " + " Adressen angelegt. " + "Sie haben bisher " + c.appointments +
+         " " + " Termine angelegt. ";
 }
 
 std::vector<HelpWindow> addressHelpWindows(const AddressCounts& counts) {

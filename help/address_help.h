@@ -15,7 +15,7 @@ struct AddressCounts {
 // "dormix.dat" and the appointment file of the current year.
 AddressCounts countAddressFiles(Host& host);
 
-// Two sentences, each on a line of its own in the 43-character window.
+// The two sentences of the statistics window, joined without a break.
 std::string addressStatisticsText(const AddressCounts& counts);
 
 std::vector<HelpWindow> addressHelpWindows(const AddressCounts& counts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/number_text.h"
@@ -35,8 +36,11 @@ std::string helpDataYear(const Host& host) {
 
 std::string recordCountText(Host& host, std::string_view file, int recordLength) {
   long long count = 0;
-  // A file that cannot be opened or measured counts as empty.
-  if (std::shared_ptr<RecordFile> f = host.files.open(file, recordLength)) count = std::max(0LL, f->count());
+  // The length / the record length rounded to the nearest whole number (a
+  // partial record of half the length or more counts); a file that cannot
+  // be opened or measured counts as empty.
+  if (std::shared_ptr<RecordFile> f = host.files.open(file, recordLength); f && f->length() > 0)
+    count = std::llround(static_cast<double>(f->length()) / recordLength);
   host.files.closeAll();
   return numberText(static_cast<double>(count));
 }
@@ -60,7 +64,8 @@ std::string paragraphs(int width, std::initializer_list<std::string_view> parts)
 void showHelpWindows(Host& host, const WindowColours& colours, std::span<const HelpWindow> windows) {
   MessageWindow window;
   const bool cursorShown = host.video.cursorVisible();
-  host.video.showCursor(false);
+  // The cursor stays visible where each window begins: its row, column 1.
+  host.video.showCursor(true);
   for (const HelpWindow& w : windows) {
     host.video.locate(w.row, 1);
     MSGBOX(host, window, w.text, w.width, colours);

@@ -39,7 +39,8 @@ WindowColours helpColours(int adapter, bool monochrome);
 // The two-digit year of the system date, the suffix of the yearly files.
 std::string helpDataYear(const Host& host);
 
-// The number of records of a data file (created empty when missing) as the
+// The number of records of a data file (created empty when missing), its
+// length / the record length rounded to the nearest whole number, as the
 // number-to-text conversion writes it: " 0", " 12". The files are closed.
 std::string recordCountText(Host& host, std::string_view file, int recordLength);
 
@@ -48,8 +49,8 @@ std::string recordCountText(Host& host, std::string_view file, int recordLength)
 // width and one blank more, so the window's word wrap breaks there.
 std::string paragraphs(int width, std::initializer_list<std::string_view> parts);
 
-// For each window: cursor to its row, open, one key (keys typed while it was
-// drawn are dropped), close.
+// For each window: cursor to its row, column 1 (shown), open, one key (keys
+// typed while it was drawn are dropped), close.
 void showHelpWindows(Host& host, const WindowColours& colours, std::span<const HelpWindow> windows);
 
 // The whole run of a help program: mouse, colours, windows.

@@ -124,6 +124,11 @@ TEST_F(GarvelReport, EmptyYearIsAskedAgainAndEscLeavesWithoutOutput) {
   EXPECT_FALSE(run(std::string(kReport) + "{Esc}"));
   EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << screen();
   EXPECT_TRUE(host->printer.bytes.empty());
+  // The refused year is the year given last: offered again, Enter takes it
+  // (and it is refused again) instead of the 91 of the report before.
+  EXPECT_FALSE(run(std::string(kReport) + "91Bxxxx" + kReport + "00{Enter}"));
+  EXPECT_EQ(row(21, 69, 2), "00") << screen();
+  EXPECT_EQ(row(24).find("Wollen Sie"), std::string::npos) << "still the year\n" << screen();
 }
 
 TEST_F(GarvelReport, DisplayedGuaranteeIsPrintedWithDAndTheChoiceComesBack) {

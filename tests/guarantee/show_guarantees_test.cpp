@@ -141,6 +141,11 @@ TEST_F(GarvelRun, ListByYearAsksAgainForAYearBelowOneAndEscGoesBackToTheChoice) 
   EXPECT_FALSE(run(std::string(kShow) + "J00"));
   EXPECT_EQ(row(24).find("Nach welchem"), std::string::npos) << screen();
   EXPECT_EQ(row(1, 14, 2), "00") << "the year asked again in its field\n" << screen();
+  // The refused year is the one given last: Enter takes it (refused again),
+  // not the 90 listed before.
+  EXPECT_FALSE(run(std::string(kShow) + "J90x" + "xJ00{Enter}"));
+  EXPECT_EQ(row(1, 14, 2), "00") << screen();
+  EXPECT_EQ(row(22, 2, 20), std::string(20, ' ')) << "nothing listed after the first list\n" << screen();
   EXPECT_FALSE(run(std::string(kShow) + "J{Esc}"));
   EXPECT_NE(row(24).find("(A)lle"), std::string::npos) << screen();
   EXPECT_EQ(row(1, 1, 16), " ▄ ▐ 15.06.1990▐") << "the menu screen put back under the form";

@@ -131,6 +131,9 @@ TEST_F(Quimbel, FourteenWindowsAtTheirRowsEachUntilAKeyTypedAfterItWasDrawn) {
     EXPECT_EQ(utf8FromCp437(shown[i].text(rows[i], left, 1)), "╔") << "window " << i + 1;
     EXPECT_EQ(shown[i].cell(rows[i], left).attr, 49) << "window " << i + 1;
     EXPECT_EQ(shown[i].cell(rows[i] + 1, left + 2).attr, 48) << "window " << i + 1;
+    EXPECT_EQ(shown[i].cursorRow(), rows[i]) << "window " << i + 1;
+    EXPECT_EQ(shown[i].cursorCol(), 1) << "window " << i + 1;
+    EXPECT_TRUE(shown[i].cursorVisible()) << "window " << i + 1;
   }
   EXPECT_EQ(host->host().video.saveAll(), before) << "the screen under the windows is back";
 }
@@ -161,6 +164,19 @@ TEST_F(Quimbel, MonochromeWithSlashBOrOnAMonochromeTerminal) {
   EXPECT_EQ(helpColours(3, false).member(9), 7);
   EXPECT_EQ(helpColours(7, false).member(9), 12);
   EXPECT_EQ(helpColours(1, false).frame(), 112);
+}
+
+TEST_F(Quimbel, ACountIsTheLengthByTheRecordLengthRounded) {
+  const struct {
+    int bytes;
+    const char* count;
+  } cases[] = {{0, " 0"}, {74, " 0"}, {75, " 1"}, {150, " 1"}, {224, " 1"}, {225, " 2"}, {1499, " 10"}};
+  for (const auto& c : cases) {
+    makeFile("benutzer.dat", 0, 150, c.bytes);
+    EXPECT_EQ(recordCountText(host->host(), "benutzer.dat", 150), c.count) << c.bytes << " bytes";
+  }
+  makeFile("dormix.dat", 2, 465, 233);
+  EXPECT_EQ(countAddressFiles(host->host()).addresses, " 3");
 }
 
 class Rospel : public HelpRun {};
@@ -194,8 +210,9 @@ TEST_F(Rospel, WithoutFilesBothCountsAreZeroAndTheTenWindowsShow) {
   }
   expectFits(windows);
   const VideoMemory& stats = host->terminal.history().at(2);
-  EXPECT_EQ(utf8FromCp437(stats.text(8, 19, 43)), "Sie haben bisher  0  Adressen angelegt.    ");
-  EXPECT_EQ(utf8FromCp437(stats.text(9, 19, 43)), "Sie haben bisher  0  Termine angelegt.     ");
+  // The two sentences joined: the wrap takes "Sie" onto the first line.
+  EXPECT_EQ(utf8FromCp437(stats.text(8, 19, 43)), "Sie haben bisher  0  Adressen angelegt. Sie");
+  EXPECT_EQ(utf8FromCp437(stats.text(9, 19, 43)), "haben bisher  0  Termine angelegt.         ");
   EXPECT_EQ(utf8FromCp437(stats.text(10, 17, 1)), "╚");
 }
 

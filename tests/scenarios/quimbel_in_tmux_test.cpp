@@ -1,5 +1,6 @@
 // The help program run from the bank menu in a real terminal: its windows
-// stand over the menu, and after the last key the menu is back as it was.
+// stand over the menu with the cursor where each begins, and after the last
+// key the menu is back as it was.
 #include <gtest/gtest.h>
 
 #include "tests/terminal/tmux_session.h"
@@ -31,11 +32,20 @@ TEST(QuimbelInTmux, WindowsOverTheMenuAndTheMenuBackAfterTheLastKey) {
   EXPECT_EQ(vt.at(13, 16).style, (TextStyle{34, 46})) << "frame blue on cyan";
   EXPECT_EQ(vt.at(14, 18).style, (TextStyle{30, 46})) << "text black on cyan";
   EXPECT_EQ(vt.at(14, 65).style.bg, 40) << "shadow on black";
+  // The cursor stands where the window begins: row 13, column 1, shown.
+  TmuxSession::Cursor c = session.cursor();
+  EXPECT_EQ(c.y, 12);
+  EXPECT_EQ(c.x, 0);
+  EXPECT_TRUE(c.visible);
 
   // The statistics window counts the standard edition's files of 1990.
   session.keys({"x"});
   ASSERT_TRUE(session.waitForRow(5, "Sie haben bisher  0  Benutzerkonten angelegt.")) << show(session.rows());
   EXPECT_NE(session.rows()[6].find("Sie haben bisher  0  Überweisungen angelegt."), std::string::npos);
+  c = session.cursor();
+  EXPECT_EQ(c.y, 3) << "row 4";
+  EXPECT_EQ(c.x, 0);
+  EXPECT_TRUE(c.visible);
   EXPECT_TRUE(std::filesystem::exists(session.dir() / "NUEBER.90"));
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "UEBER.90"));
 
