@@ -34,15 +34,15 @@ const std::vector<UserAccount>& owners() {
 
 const std::vector<PayeeAccount>& payees() {
   static const std::vector<PayeeAccount> all = {
-      {"Holzhandel Berger", "Am Sägewerk 2", "8050", "Freising", "1", "Sparkasse", "Freising", "1", "123456",
+      {"Holzhandel Berger", cp437("Am Sägewerk 2"), "8050", "Freising", "1", "Sparkasse", "Freising", "1", "123456",
        "70051003", "Kd.-Nr. 5521"},
       {cp437("Stadtwerke München"), "Emmy-Noether-Str. 2", "8000", cp437("München"), "2", "Stadtsparkasse",
        cp437("München"), "2", "907000", "70150000", "Vertrag 88-113"},
-      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "3", "Raiffeisenbank", "Kirchheim", "3", "55221",
+      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "2", "Raiffeisenbank", "Kirchheim", "3", "55221",
        "70169465", ""},
-      {"Huber, Anna", "Gartenstr. 12", "8000", cp437("München"), "4", "Postbank", cp437("München"), "4",
+      {"Huber, Anna", "Gartenstr. 12", "8000", cp437("München"), "1", "Postbank", cp437("München"), "4",
        "3344556", "70010080", "Miete Werkstatt"},
-      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "5", "Commerzbank", "Augsburg", "5", "778899",
+      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "1", "Commerzbank", "Augsburg", "5", "778899",
        "72040046", ""},
   };
   return all;
@@ -63,6 +63,10 @@ bool writeAll(const std::filesystem::path& path, const RecordLayout<Record>& lay
 bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why) {
   const std::string yy = date(1, 1, year).substr(8, 2);
   std::error_code ec;
+  if (!std::filesystem::exists(dir, ec) && !ec && !std::filesystem::create_directories(dir, ec)) {
+    why = "das Verzeichnis ist nicht anzulegen: " + dir.string();
+    return false;
+  }
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
     if (!name.empty() && name[0] != '.') {
@@ -186,14 +190,11 @@ bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why)
   };
   const std::vector<Appointment> appointments = {
       {date(12, 2, year), "09:00", "01:00", "Maier Bau GmbH", "Abnahme Halle", "Kirchheim", ""},
-      {date(3, 5, year), "15:30", "00:30", "Huber", "Mietvertrag verlängern", cp437("Werkstatt"), ""},
+      {date(3, 5, year), "15:30", "00:30", "Huber", cp437("Mietvertrag verlängern"), "Werkstatt", ""},
       {date(20, 6, year), "08:00", "02:00", "Berger", "Holz aussuchen", "Freising", "Liste mitnehmen"},
   };
-  std::vector<Appointment> texts = appointments;
-  for (Appointment& a : texts) a.subject = cp437(a.subject);
-
   return writeAll(dir / kAddressFile, addressLayout(), addresses, why) &&
-         writeAll(dir / appointmentFileName(year), appointmentLayout(), texts, why) &&
+         writeAll(dir / appointmentFileName(year), appointmentLayout(), appointments, why) &&
          writeAll(dir / chequeFileName(yy), chequeLayout(), cheques, why) &&
          writeAll(dir / kUserAccountFile, userAccountLayout(), owners(), why) &&
          writeAll(dir / kPayeeAccountFile, payeeAccountLayout(), payees(), why) &&

@@ -7,10 +7,10 @@
 
 namespace finovar {
 
-// Writes the demo files for the two-digit `dataYear` (the year as four
-// digits in `year`) into `dir`. False, with the reason, when `dir` already
-// holds a record file of the suite (nothing is written then) or a file
-// cannot be written.
+// Writes the demo files of `year` into `dir`, which is created when it does
+// not exist. False, with the reason, when `dir` is not empty (nothing is
+// written then), cannot be created, or a file cannot be written. Every text
+// is CP437, as the programs write it.
 bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why);
 
 }  // namespace finovar
