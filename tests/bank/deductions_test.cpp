@@ -28,6 +28,8 @@ std::string singleBytes(float f) {
 
 class Deductions : public BankRun {
  protected:
+  // The rate of the files of the time unless a test sets another.
+  testing::Setting defaultRate{"FINOVAR_MWST", std::nullopt};
   std::string fileBytes(const std::string& name = "KUERZ.90") const {
     std::ifstream in(dataDir / name, std::ios::binary);
     std::stringstream s;
