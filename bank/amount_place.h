@@ -17,11 +17,14 @@ struct PlacedAmount {
 };
 
 PlacedAmount placeAmount(float value, int integerPlaces, bool dm, int column, int leftmost);
+PlacedAmount placeAmount(double value, int integerPlaces, bool dm, int column, int leftmost);
 
 // Writes the placed amount on screen after clearing the columns from
 // `leftmost` up to the format (in 7 on 0, the colours of the masks), so that a wide value shown before
 // leaves nothing behind.
 void showAmount(VideoMemory& v, int row, float value, int integerPlaces, bool dm, int column, int leftmost,
+                int attr);
+void showAmount(VideoMemory& v, int row, double value, int integerPlaces, bool dm, int column, int leftmost,
                 int attr);
 
 }  // namespace finovar

@@ -10,6 +10,7 @@
 #include "bank/edition.h"
 #include "bank/transfer_record.h"
 #include "engine/entry_session.h"
+#include "platform/settings.h"
 
 namespace finovar {
 
@@ -21,7 +22,7 @@ enum class Next {
 };
 
 struct BankProgram : EntrySession {
-  BankProgram(Host& h, Edition e) : EntrySession(h), edition(e) {}
+  BankProgram(Host& h, Edition e) : EntrySession(h), edition(e), vatRate(vatRateSetting()) {}
 
   Edition edition;
   std::string dataYear;     // DataYear: last two digits of the system year
@@ -38,6 +39,8 @@ struct BankProgram : EntrySession {
   // loaded for a change (a cheque's three marks are asked anew each time).
   DeductionRecord deductionValues;
   ChequeRecord chequeValues;
+  // The VAT rate of the deductions in hundredths of a percent (FINOVAR_MWST).
+  int vatRate = kDefaultVatRate;
   // Transfer display: the list name (kept for the run) and the last range.
   std::string transferListName;
   long long rangeFirst = 0, rangeLast = 0;

@@ -47,17 +47,17 @@ FrameListLine chequeLine(std::string_view bytes) {
   const int amountColumn = static_cast<int>(before.size()) + 2;
   const PlacedAmount a = placeAmount(c.amount, 6, true, amountColumn, static_cast<int>(before.size()) + 1);
   return {before + std::string(static_cast<std::size_t>(a.column - static_cast<int>(before.size())), ' ') + a.text,
-          c.amount};
+          shownCents(c.amount)};
 }
 
 void listCheques(BankProgram& p, RecordFile& file) {
   VideoMemory& v = p.host.video;
-  const float total = runFrameList(
+  const ShownSum total = runFrameList(
       p, file, {"  Scheck-Nr.   ▐ Empfänger            ▐ Datum      ▐  Schecksumme  ", 72, 21, true}, chequeLine);
   v.writeAt(22, 10, std::string(60, static_cast<char>(196)), kNormal);
   drawSideBars(v, 23, 72);
   v.writeAt(23, 10, "Gesamtsumme der ausgegebenen Schecks:", kNormal);
-  showAmount(v, 23, total, 7, true, 57, 48, makeAttr(15, 0));
+  showAmount(v, 23, total.totalOrNaN(), 7, true, 57, 48, makeAttr(15, 0));
   closeFrameList(p);
 }
 

@@ -84,8 +84,8 @@ void showEnteredNetAmount(BankProgram& p, int position, float amount) {
   showAmount(p.host.video, 10 + position, amount, 7, true, 60, 60, kValue);
 }
 
-void showEnteredNetTotal(BankProgram& p, float total) {
-  showAmount(p.host.video, 7, total, 7, true, 60, 60, makeAttr(0, 7));
+void showEnteredNetTotal(BankProgram& p, const DeductionRecord& d) {
+  showAmount(p.host.video, 7, deductionNet(d).totalOrNaN(), 7, true, 60, 60, makeAttr(0, 7));
 }
 
 Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_view previous) {
@@ -109,7 +109,7 @@ Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_v
   hooks.offer = [&](std::size_t i, const std::string& value) {
     if (i == kReason) {  // the net total stands on the screen before the reason is asked
       d.netTotal = deductionTotal(d);
-      showEnteredNetTotal(p, d.netTotal);
+      showEnteredNetTotal(p, d);
     }
     return value;
   };

@@ -1,7 +1,7 @@
 #pragma once
 // The printout of one deduction: 73 lines of continuous paper at 12
 // characters per inch, emphasized, with the positions in a box and the net
-// total, the 14 % VAT and the gross total under them.
+// total, the VAT and the gross total under them.
 #include <string>
 
 #include "bank/bank_program.h"
@@ -12,8 +12,9 @@ namespace finovar {
 inline constexpr int kDeductionFormLines = 73;
 
 // The bytes of the printout (ESC "M" and ESC "E" before line 7, ESC "F"
-// after line 73).
-std::string deductionForm(const DeductionRecord& r);
+// after line 73); the VAT at `vatRate` hundredths of a percent, named in
+// its line.
+std::string deductionForm(const DeductionRecord& r, int vatRate);
 
 // Prints it with the printer-fault handling (the message row is the
 // caller's); false when an error ended the printout (it has been told).

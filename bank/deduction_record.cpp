@@ -51,15 +51,54 @@ DeductionRecord decodeDeduction(std::string_view bytes) {
   return r;
 }
 
+ShownSum deductionNet(const DeductionRecord& r) {
+  ShownSum net;
+  for (const DeductionPosition& pos : r.positions) net.add(pos.netAmount);
+  return net;
+}
+
 float deductionTotal(const DeductionRecord& r) {
-  float total = 0;
+  const ShownSum net = deductionNet(r);
+  if (!net.leftOut) return static_cast<float>(net.total());
+  float total = 0;  // a damaged position: the plain sum, as it always was
   for (const DeductionPosition& pos : r.positions) total += pos.netAmount;
   return total;
 }
 
-float deductionTax(float total) {
-  const float hundredfold = total * 14.0f;
-  return hundredfold / 100.0f;
+long long deductionTaxCents(long long netCents, int rateHundredths) {
+  // Both are bounded (cents below 10^14, the rate at most 10000), so the
+  // product stays far inside 64 bits.
+  const long long hundredfold = netCents * rateHundredths;
+  long long tax = hundredfold / 10000;
+  const long long rest = hundredfold % 10000;
+  if (2 * (rest < 0 ? -rest : rest) >= 10000) tax += hundredfold < 0 ? -1 : 1;
+  return tax;
+}
+
+DeductionTotals deductionTotals(const ShownSum& net, int rateHundredths) {
+  if (net.leftOut) {
+    const double none = net.totalOrNaN();
+    return {none, none, none};
+  }
+  const long long tax = deductionTaxCents(net.cents, rateHundredths);
+  return {net.total(), static_cast<double>(tax) / 100, static_cast<double>(net.cents + tax) / 100};
+}
+
+std::string vatRateText(int rateHundredths) {
+  std::string text = std::to_string(rateHundredths / 100);
+  const int fraction = rateHundredths % 100;
+  if (fraction != 0) {
+    text += ',';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text;
+}
+
+std::string dottedLabel(const std::string& text, std::size_t width) {
+  std::string label = text;
+  if (label.size() + 1 < width) label.append(width - 1 - label.size(), '.');
+  return label + ":";
 }
 
 }  // namespace finovar

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "printing/amount_text.h"
 #include "records/record_layout.h"
 
 namespace finovar {
@@ -42,10 +43,28 @@ std::string encodeDeduction(const DeductionRecord& r, std::string_view previous 
 // Bytes shorter than a record read as blanks (numbers as 0).
 DeductionRecord decodeDeduction(std::string_view bytes);
 
-// The sum of the ten net amounts in position order, in single precision.
+// The net total as the positions show it: their ten net amounts added in
+// whole cents, so that it is the sum of the amounts the screen, the list
+// and the printout show above it.
+ShownSum deductionNet(const DeductionRecord& r);
+// The stored NetTotal: that sum as a single (with a damaged position that
+// cannot be counted, the plain single sum).
 float deductionTotal(const DeductionRecord& r);
-// Value-added tax (total x 14 / 100, the multiplication first) and gross.
-float deductionTax(float total);
-inline float deductionGross(float total) { return total + deductionTax(total); }
+
+// The value-added tax of a net total in cents at a rate in hundredths of a
+// percent (14 % is 1400), rounded half away from zero to the cent.
+long long deductionTaxCents(long long netCents, int rateHundredths);
+// Net, tax and gross of a net total as a list or printout shows them, in
+// numbers for the amount formats; the gross is net plus tax to the cent.
+// All three no number ("*") when an amount of the net was left out.
+struct DeductionTotals {
+  double net, tax, gross;
+};
+DeductionTotals deductionTotals(const ShownSum& net, int rateHundredths);
+// The rate as the labels name it: "14", "7,5", "16,25".
+std::string vatRateText(int rateHundredths);
+// A label of `width` characters: the text, dots up to the last place, ":"
+// there ("14 % Mwst. ......:").
+std::string dottedLabel(const std::string& text, std::size_t width);
 
 }  // namespace finovar

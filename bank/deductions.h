@@ -20,8 +20,9 @@ namespace finovar {
 Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_view previous);
 
 // The net amount of a position on the entry screen ("#######.## DM" at
-// column 60) and the net total at row 7, column 60, in 0 on 7.
+// column 60) and the net total (the sum of the net amounts as shown) at
+// row 7, column 60, in 0 on 7.
 void showEnteredNetAmount(BankProgram& p, int position, float amount);
-void showEnteredNetTotal(BankProgram& p, float total);
+void showEnteredNetTotal(BankProgram& p, const DeductionRecord& d);
 
 }  // namespace finovar

@@ -28,7 +28,7 @@ void drawSideBars(VideoMemory& v, int row, int rightColumn) {
   v.writeAt(row, rightColumn, "\xBA", kFrame);
 }
 
-float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
+ShownSum runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
                    const std::function<FrameListLine(std::string_view)>& lineOf) {
   VideoMemory& v = p.host.video;
   v.clear();
@@ -42,7 +42,7 @@ float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
   // Row 23 gets its bars before the first line too, so that the rows it
   // scrolls up keep the frame closed.
   drawSideBars(v, 23, list.rightColumn);
-  float total = 0;
+  ShownSum total;
   const long long count = file.count();
   std::string bytes;
   for (long long n = 1; n <= count; ++n) {
@@ -56,7 +56,7 @@ float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
       break;
     }
     const FrameListLine line = lineOf(bytes);
-    total += line.amount;
+    total.addCents(line.cents);
     v.writeAt(list.lineRow, 10, line.text, kLine);
     if (waitForNextLine(p.host) == ListStep::Aborted) break;
     if (list.scrollAfterKey) {

@@ -9,6 +9,7 @@
 
 #include "bank/bank_program.h"
 #include "platform/record_file.h"
+#include "printing/amount_text.h"
 
 namespace finovar {
 
@@ -22,19 +23,21 @@ struct FrameList {
 };
 
 // One record of the list: its line (CP437, written from column 10 in 15 on
-// 0) and the amount it adds to the total.
+// 0) and the amount it adds to the total, in cents as the line shows it
+// (shownCents; nullopt: no number).
 struct FrameListLine {
   std::string text;
-  float amount = 0;
+  std::optional<long long> cents;
 };
 
 // Clears the screen, draws heading and frame, shows the message that asks
 // for a key on row 25 with its arrow, then lists records 1 to the count.
 // `lineOf(bytes)` makes the line of a record. A record that cannot be read
-// ends the list (the user told). Returns the total, which includes the
-// record on the screen when the list was left with ESC. The scroll window
+// ends the list (the user told). Returns the total of the amounts as the
+// lines show them, which includes the record on the screen when the list
+// was left with ESC. The scroll window
 // is the whole screen again afterwards.
-float runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
+ShownSum runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
                    const std::function<FrameListLine(std::string_view)>& lineOf);
 
 // The side bars of the frame on `row` in 7 on 0.

@@ -25,8 +25,7 @@ ExitCode askRunningNumber(BankProgram& p, const char* message, long long count, 
 void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   Host& host = p.host;
   VideoMemory& v = host.video;
-  float total = 0;
-  long long leftOut = 0;
+  ShownSum total;  // an amount that is no number is left out and told
   v.clear();
   v.writeAt(1, 1, cp437(l.heading), makeAttr(0, 7));
   v.writeAt(2, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
@@ -44,20 +43,16 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
               v.attribute());
     if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
     if (l.secondKeyWait) readKey(host);
-    if (std::isfinite(line.amount)) {
-      total += line.amount;
-    } else {
-      ++leftOut;
-    }
+    total.add(line.amount);
   }
   v.resetScrollWindow();
   v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
   const std::string totalLine = cp437(l.totalLine);
   v.writeAt(21, 2, totalLine, v.attribute());
-  const std::string sum = amountWithin(total, 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
+  const std::string sum = amountWithin(total.total(), 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
   v.writeAt(21, 69 - amountShift(sum, 6), sum + " DM", v.attribute());
-  if (leftOut)
-    v.writeAt(23, 2, cp437("Nicht in der Summe:") + numberText(static_cast<double>(leftOut)) +
+  if (total.leftOut)
+    v.writeAt(23, 2, cp437("Nicht in der Summe:") + numberText(static_cast<double>(total.leftOut)) +
                          cp437(" Betrag/Beträge, die keine Zahl sind (Datei beschädigt)"),
               v.attribute());
   p.setMessageRow(24);

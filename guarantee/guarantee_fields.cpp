@@ -84,7 +84,7 @@ SequenceEnd askGuaranteeFields(GarvelProgram& p, std::span<const EntryStep> step
     if (f.text)
       p.edit.*f.text = p.eb.content;
     else
-      p.edit.*f.amount = static_cast<double>(p.eb.valueSingle);
+      p.edit.*f.amount = p.eb.valueDouble;  // the amounts are doubles: no detour through a single
   };
   return askSequence(p, steps, typed, hooks);
 }

@@ -48,7 +48,7 @@ void screenReport(GarvelProgram& p, const std::string& year) {
   host.files.closeAll();
   auto file = openGuarantees(p);
   if (!file) return;
-  double total = 0;
+  ShownSum total;  // the amounts as the cards show them
   v.clear();
   for (int row = 1; row <= 23; ++row) v.writeAt(row, 1, std::string(80, '\xB2'), v.attribute());
   frame(v, 2, 4, kNormal);
@@ -67,11 +67,11 @@ void screenReport(GarvelProgram& p, const std::string& year) {
     const auto card = guaranteeCard(r);
     for (std::size_t i = 0; i < card.size(); ++i)
       v.writeAt(kCardFirstRow + static_cast<int>(i), kCardColumn, card[i], kInverse);
-    total += r.securityAmount;
+    total.add(r.securityAmount);
     readKey(host);
   }
   v.resetScrollWindow();
-  v.writeAt(21, 62, " " + amountWithin(total, 6, 0) + " DM", kInverse);  // stars when wider
+  v.writeAt(21, 62, " " + amountWithin(total.totalOrNaN(), 6, 0) + " DM", kInverse);  // stars when wider
   p.say(cp437("▐      Keine Urkunde mehr für das gewählte Jahr gefunden.     ▐"));
   readKey(host);
 }

@@ -1,8 +1,10 @@
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/host.h"
+#include "platform/pacer.h"
 #include "platform/settings.h"
 #include "platform/tty_terminal.h"
 
@@ -42,10 +44,15 @@ namespace {
 
 std::optional<DataLock> takeLock(DataDirectoryUse use) {
   if (use == DataDirectoryUse::Shared) return std::nullopt;
-  std::string refusal;
+  std::string refusal, notice;
   std::error_code ec;
-  std::optional<DataLock> lock = DataLock::take(std::filesystem::current_path(ec), refusal);
+  std::optional<DataLock> lock = DataLock::take(std::filesystem::current_path(ec), refusal, notice);
   if (!lock) giveUp(refusal);
+  if (!notice.empty()) {
+    // Before the screen covers it: long enough to be read.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, notice.c_str());
+    Pacer::fromEnvironment().sleep(std::chrono::seconds(4));
+  }
   return lock;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,6 +56,32 @@ std::optional<double> readPauseScale(const std::string& setting) {
   return value;
 }
 
+std::optional<int> readVatRate(const std::string& setting) {
+  const std::size_t from = setting.find_first_not_of(" \t");
+  if (from == std::string::npos) return std::nullopt;
+  const std::string text = setting.substr(from, setting.find_last_not_of(" \t") + 1 - from);
+  int hundredths = 0;
+  int decimals = -1;  // -1: no point yet
+  bool digits = false;
+  for (const char c : text) {
+    if (isDigit(c)) {
+      if (decimals == 2) return std::nullopt;
+      if (decimals >= 0) ++decimals;
+      hundredths = hundredths * 10 + (c - '0');
+      if (hundredths > 100 * 100) return std::nullopt;  // also keeps a long text from overflowing
+      digits = true;
+    } else if ((c == '.' || c == ',') && decimals < 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  for (int d = std::max(decimals, 0); d < 2; ++d) hundredths *= 10;
+  if (hundredths > 100 * 100) return std::nullopt;
+  return hundredths;
+}
+
 std::optional<EditionSetting> readEdition(const std::string& text) {
   std::string lower;
   for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -73,6 +100,10 @@ std::optional<std::string> settingsProblem() {
            "\" ist keine gültige Zahl.\nErwartet wird eine Dezimalzahl von 0 bis 100, zum Beispiel 0, 1 oder 0.5.";
   if (const char* v = setting("FINOVAR_EDITION"); v && !readEdition(v))
     return std::string("FINOVAR_EDITION=\"") + v + "\" ist unbekannt.\nErwartet wird tambro1 oder kestil1.";
+  if (const char* v = setting("FINOVAR_MWST"); v && !readVatRate(v))
+    return std::string("FINOVAR_MWST=\"") + v +
+           "\" ist kein Steuersatz.\nErwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei "
+           "Nachkommastellen,\nzum Beispiel 14, 16 oder 7,5.";
   return std::nullopt;
 }
 
@@ -95,6 +126,11 @@ double pauseScaleSetting() {
 }
 
 EditionSetting editionSetting() { return editionSettingGiven().value_or(EditionSetting::Standard); }
+
+int vatRateSetting() {
+  const char* v = setting("FINOVAR_MWST");
+  return v ? readVatRate(v).value_or(kDefaultVatRate) : kDefaultVatRate;
+}
 
 std::optional<EditionSetting> editionSettingGiven() {
   const char* v = setting("FINOVAR_EDITION");

@@ -33,10 +33,17 @@ double pauseScaleSetting();                // FINOVAR_PAUSE_SCALE, 1 when unset
 EditionSetting editionSetting();           // FINOVAR_EDITION, Standard when unset
 // FINOVAR_EDITION only when a bank program set it (nullopt: started on its own).
 std::optional<EditionSetting> editionSettingGiven();
+// FINOVAR_MWST: the VAT rate of the deductions in hundredths of a percent
+// (14 % is 1400), kDefaultVatRate when unset.
+int vatRateSetting();
+inline constexpr int kDefaultVatRate = 1400;
 
 // The readers themselves, for a text that is there.
 std::optional<double> readPauseScale(const std::string& text);  // decimal, 0 to 100
 std::optional<EditionSetting> readEdition(const std::string& text);
+// A percentage from 0 to 100, whole or with up to two decimals after a point
+// or comma ("14", "7,5", "16.25"), in hundredths of a percent.
+std::optional<int> readVatRate(const std::string& text);
 
 inline constexpr double kMaxPauseScale = 100;
 

@@ -10,6 +10,7 @@
 // than a wrong amount. A value that is no number at all (a damaged record)
 // fills the format with "*". Where the place is bounded, amountWithin()
 // says how far a wider value may reach to the left.
+#include <optional>
 #include <string>
 
 namespace finovar {
@@ -28,5 +29,29 @@ std::string amountDM(double value, int integerPlaces = 6);
 std::string amountWithin(float value, int integerPlaces, int room);
 std::string amountWithin(double value, int integerPlaces, int room);
 int amountShift(const std::string& text, int integerPlaces);
+
+// The amount in whole cents as the formats above show it (the same
+// rounding); nullopt for a value that is no number or too large to count
+// (10^12 DM and more, far beyond every format).
+inline constexpr long long kMaxCountedCents = 100'000'000'000'000;
+std::optional<long long> shownCents(float value);
+std::optional<long long> shownCents(double value);
+
+// The total of a list or printout: the amounts as their lines show them,
+// added in whole cents, so that the total is what the shown lines add up to
+// (a running sum in binary floating point drifts off by a cent). An amount
+// that cannot be counted is left out of the sum and counted in `leftOut`.
+struct ShownSum {
+  long long cents = 0;
+  long long leftOut = 0;
+  void add(float value);
+  void add(double value);
+  void addCents(std::optional<long long> amount);
+  // The sum of the counted amounts, for the formats above (exact: every
+  // whole number of cents below 10^15 prints as itself).
+  double total() const { return static_cast<double>(cents) / 100; }
+  // The same, or no number (the formats' "*") once an amount was left out.
+  double totalOrNaN() const;
+};
 
 }  // namespace finovar

@@ -20,7 +20,7 @@
 #include "bench/common/record_data.h"
 #include "bank/bank_program.h"
 #include "platform/host.h"
-#include "bench/common/median.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -99,45 +99,16 @@ BENCHMARK(LookupFindsNone)->Unit(benchmark::kMillisecond)->UseRealTime()->Repeti
 BENCHMARK(ReadStraightThrough)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(ListingPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Prints the ratios the goals are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-    for (const Run& r : runs)
-      if (r.counters.count("per_line_ns")) perLine_[r.benchmark_name()] = r.counters.at("per_line_ns") * 1e9;
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double plain = median("ReadStraightThrough");
-    if (plain > 0) {
-      std::printf("lookup finding the last / plain read (medians): %.2f (goal <= 1.5)\n",
-                  median("LookupFindsTheLast") / plain);
-      std::printf("lookup finding none / plain read (medians):     %.2f (goal <= 1.5)\n",
-                  median("LookupFindsNone") / plain);
-    }
-    const double small = perLine_["ListingPerLine/1000/iterations:1"];
-    const double large = perLine_["ListingPerLine/1000000/iterations:1"];
-    if (small > 0 && large > 0)
-      std::printf("listing per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n", small,
-                  large, large / small);
-  }
-
- private:
-  double median(const std::string& name) { return bench::medianOf(times_[name]); }
-  std::map<std::string, std::vector<double>> times_;
-  std::map<std::string, double> perLine_;
-};
+// The ratios the goals are stated in.
+void summary(const bench::Measurements& m) {
+  bench::printRatio(m, "lookup finding the last / plain read (medians)", "LookupFindsTheLast",
+                    "ReadStraightThrough", "goal <= 1.5");
+  bench::printRatio(m, "lookup finding none / plain read (medians)    ", "LookupFindsNone", "ReadStraightThrough",
+                    "goal <= 1.5");
+  bench::printPerItem(m, "listing per line", "ListingPerLine", "per_line_ns");
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

@@ -13,7 +13,7 @@
 #include "addresses/dormix_program.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
-#include "bench/common/median.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -96,37 +96,12 @@ BENCHMARK(AddressListPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisec
 BENCHMARK(AppointmentListPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // Prints the ratios of the medians of the cost per line.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.counters.count("per_line_ns"))
-        perLine_[r.run_name.function_name + "/" + r.run_name.args].push_back(r.counters.at("per_line_ns") * 1e9);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* name : {"AddressListPerLine", "AppointmentListPerLine"}) {
-      const double small = median(std::string(name) + "/1000");
-      const double large = median(std::string(name) + "/1000000");
-      if (small > 0 && large > 0)
-        std::printf("%s: %.0f ns a line at 1,000, %.0f ns at 1,000,000 (medians; ratio %.2f, goal about 1)\n", name,
-                    small, large, large / small);
-    }
-  }
-
- private:
-  double median(const std::string& key) { return bench::medianOf(perLine_[key]); }
-  std::map<std::string, std::vector<double>> perLine_;
-};
+void summary(const bench::Measurements& m) {
+  for (const char* name : {"AddressListPerLine", "AppointmentListPerLine"})
+    bench::printPerItem(m, std::string(name) + " a line (medians)", name, "per_line_ns");
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

@@ -17,7 +17,7 @@
 #include "bank/debit_record.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
-#include "bench/common/median.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -137,39 +137,13 @@ BENCHMARK(ShowByNumber)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)-
 
 // Prints, per benchmark, the medians of the per-item times at both sizes
 // and their ratio (the goal is about 1).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || !r.counters.count("per_item")) continue;
-      const std::string name = r.run_name.function_name;
-      const bool large = r.run_name.args.find("1000000") != std::string::npos;
-      (large ? times_[name].second : times_[name].first).push_back(r.counters.at("per_item") * 1e9);
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (auto& [name, t] : times_) {
-      if (t.first.empty() || t.second.empty()) continue;
-      const double small = median(t.first), large = median(t.second);
-      std::printf("%s per item: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n", name.c_str(),
-                  small, large, large / small);
-    }
-  }
 
- private:
-  static double median(const std::vector<double>& v) { return bench::medianOf(v); }
-  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> times_;
-};
+void summary(const bench::Measurements& m) {
+  for (const char* name : {"ListAllDebits", "ListOnePayer", "ShowByNumber"})
+    bench::printPerItem(m, std::string(name) + " per item", name, "per_item");
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

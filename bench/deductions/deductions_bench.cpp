@@ -19,7 +19,7 @@
 #include "bank/deduction_record.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
-#include "bench/common/median.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -127,47 +127,16 @@ BENCHMARK(ReadChequeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetit
 BENCHMARK(ListDeductions)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ListCheques)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-      if (r.counters.count("per_line_ns")) perLine_[r.benchmark_name()] = r.counters.at("per_line_ns") * 1e9;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    ratio("deduction look-up of the last / plain read (medians)", "LookUpLastDeduction", "ReadDeductionFile");
-    ratio("cheque look-up of the last / plain read (medians)   ", "LookUpLastCheque", "ReadChequeFile");
-    perLine("deduction list", "ListDeductions");
-    perLine("cheque list   ", "ListCheques");
-  }
-
- private:
-  void ratio(const char* what, const std::string& lookUp, const std::string& read) {
-    const double plain = median(read);
-    if (plain > 0) std::printf("%s: %.2f (goal <= 1.5)\n", what, median(lookUp) / plain);
-  }
-  void perLine(const char* what, const std::string& name) {
-    const double small = perLine_[name + "/1000/iterations:1"];
-    const double large = perLine_[name + "/1000000/iterations:1"];
-    if (small > 0 && large > 0)
-      std::printf("%s per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n", what, small,
-                  large, large / small);
-  }
-  double median(const std::string& name) { return bench::medianOf(times_[name]); }
-  std::map<std::string, std::vector<double>> times_;
-  std::map<std::string, double> perLine_;
-};
+void summary(const bench::Measurements& m) {
+  bench::printRatio(m, "deduction look-up of the last / plain read (medians)", "LookUpLastDeduction",
+                    "ReadDeductionFile", "goal <= 1.5");
+  bench::printRatio(m, "cheque look-up of the last / plain read (medians)   ", "LookUpLastCheque", "ReadChequeFile",
+                    "goal <= 1.5");
+  bench::printPerItem(m, "deduction list per line", "ListDeductions", "per_line_ns");
+  bench::printPerItem(m, "cheque list per line   ", "ListCheques", "per_line_ns");
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

@@ -18,7 +18,7 @@
 #include "guarantee/garvel_program.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/host.h"
-#include "bench/common/median.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -105,51 +105,17 @@ BENCHMARK(ListAllPerLine)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)
 BENCHMARK(PrintoutByDueYear)->Arg(1000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
-      for (const char* c : {"per_line_ns", "per_record_ns"})
-        if (r.counters.count(c)) perItem_[r.benchmark_name()].push_back(r.counters.at(c) * 1e9);
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double small = median(perItem_, "ListAllPerLine/1000/iterations:1");
-    const double large = median(perItem_, "ListAllPerLine/1000000/iterations:1");
-    if (small > 0 && large > 0)
-      std::printf("list of all guarantees per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n",
-                  small, large, large / small);
-    const double reportSmall = median(perItem_, "PrintoutByDueYear/1000/repeats:5/real_time");
-    const double reportLarge = median(perItem_, "PrintoutByDueYear/1000000/repeats:5/real_time");
-    if (reportSmall > 0 && reportLarge > 0)
-      std::printf("printout by due year per record: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f)\n",
-                  reportSmall, reportLarge, reportLarge / reportSmall);
-    const double floor = median(times_, "SequentialRead/repeats:5/real_time");
-    const double report = median(times_, "PrintoutByDueYear/1000000/repeats:5/real_time");
-    if (floor > 0 && report > 0)
-      std::printf("printout by due year at 1,000,000 / sequential read (medians): %.2f (goal <= 1.5)\n",
-                  report / floor);
-  }
-
- private:
-  static double median(std::map<std::string, std::vector<double>>& m, const std::string& name) {
-    return bench::medianOf(m[name]);
-  }
-  std::map<std::string, std::vector<double>> times_;
-  std::map<std::string, std::vector<double>> perItem_;
-};
+void summary(const bench::Measurements& m) {
+  bench::printPerItem(m, "list of all guarantees per line", "ListAllPerLine", "per_line_ns");
+  bench::printPerItem(m, "printout by due year per record", "PrintoutByDueYear", "per_record_ns");
+  const double floor = m.time("SequentialRead");
+  const double report = m.time("PrintoutByDueYear/1000000");
+  if (floor > 0 && report > 0)
+    std::printf("printout by due year at 1,000,000 / sequential read (medians): %.2f (goal <= 1.5)\n",
+                report / floor);
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

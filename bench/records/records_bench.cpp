@@ -21,6 +21,7 @@
 #include "bench/common/record_data.h"
 #include "platform/record_file.h"
 #include "records/record_scan.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -101,41 +102,15 @@ BENCHMARK(ReadFileStraightThrough)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // Keeps the times of each benchmark for the ratio printed at the end (of
 // the medians, as the machine may be busy with other work meanwhile).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::optional<double> median(const std::string& name) const {
-    auto it = times_.find(name);
-    if (it == times_.end() || it->second.empty()) return std::nullopt;
-    std::vector<double> t = it->second;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  }
-
- private:
-  std::map<std::string, std::vector<double>> times_;
-};
+void summary(const bench::Measurements& m) {
+  bench::printRatio(m, "search / plain read (medians)", "SearchThroughRecordFile", "ReadFileStraightThrough",
+                    "goal: within 1.5");
+}
 
 }  // namespace
 }  // namespace finovar
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  finovar::data();  // the file is made before any timing starts
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::optional<double> search = reporter.median("SearchThroughRecordFile");
-  std::optional<double> plain = reporter.median("ReadFileStraightThrough");
-  if (search && plain && *plain > 0) {
-    std::cout << std::flush;
-    std::printf("search / plain read (medians): %.2f (goal: within 1.5)\n", *search / *plain);
-  }
-  benchmark::Shutdown();
-  return 0;
+  // The file is made before any timing starts.
+  return finovar::bench::runBenchmarks(argc, argv, finovar::summary, [] { finovar::data(); });
 }

@@ -22,52 +22,20 @@
 #include "platform/cp437.h"
 #include "platform/screen_renderer.h"
 #include "platform/terminfo_caps.h"
-#include "bench/common/median.h"
+#include "bench/common/frame_floor.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
 
+using bench::cupBytes;
+using bench::floorBytes;
+using bench::glyphBytes;
+using bench::sgrBytes;
+
 constexpr int kItems = 17, kFirstRow = 4, kBarCol = 28, kBarWidth = 24;
 
 ScrollCaps capsOf(const char* term) { return loadTerminalCaps(term, -1).scroll; }
-
-std::size_t glyphBytes(std::uint8_t code) {
-  std::string s;
-  appendUtf8(s, cp437ToUnicode(code));
-  return s.size();
-}
-
-std::size_t cupBytes(int row, int col) {
-  return 3 + std::to_string(row).size() + (col > 1 ? 1 + std::to_string(col).size() : 0);
-}
-
-std::size_t sgrBytes(std::uint8_t attr) {
-  const TextStyle s = styleOf(attr, ColourMode::Sixteen);
-  return 4 + std::to_string(s.fg).size() + std::to_string(s.bg).size();
-}
-
-// The floor of bringing `from` to `to`: per run of changed cells a CUP, an
-// SGR where the colour changes and the characters; then the cursor's CUP.
-std::size_t floorBytes(const VideoMemory& from, const VideoMemory& to) {
-  std::size_t bytes = 0;
-  int attr = -1;
-  for (int row = 1; row <= VideoMemory::kRows; ++row) {
-    bool inRun = false;
-    for (int col = 1; col <= VideoMemory::kCols; ++col) {
-      const Cell c = to.cell(row, col);
-      if (from.cell(row, col) == c) {
-        inRun = false;
-        continue;
-      }
-      if (!inRun) bytes += cupBytes(row, col);
-      inRun = true;
-      if (c.attr != attr) bytes += sgrBytes(c.attr);
-      attr = c.attr;
-      bytes += glyphBytes(c.ch);
-    }
-  }
-  return bytes + (to.cursorVisible() ? cupBytes(to.cursorRow(), to.cursorCol()) : 0);
-}
 
 VideoMemory menuScreen() {
   VideoMemory v;
@@ -249,49 +217,22 @@ BENCHMARK_CAPTURE(Frames, ListedLineTmux, &kListTmux)->Repetitions(5);
 BENCHMARK(FullRedraw)->Repetitions(5);
 
 // Medians of the repetitions, and the ratios the goals are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      Series& s = series_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)];
-      s.bytes.push_back(r.counters.at("bytes"));
-      s.floor.push_back(r.counters.at("floor"));
-      s.ns.push_back(r.GetAdjustedCPUTime());
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nbytes per frame, medians of 5 runs (floor: see the top of terminal_bench.cpp)\n");
-    line("bar move", "Frames/MenuBarMove", "goal: no worse than before");
-    line("typed character", "Frames/TypedCharacter", "goal: <= 2 bytes");
-    line("listed line, xterm-256color", "Frames/ListedLineXterm", "goal: <= less's, see listing_bench");
-    line("listed line, tmux-256color", "Frames/ListedLineTmux", "no bce: the row that comes in is drawn");
-    line("full redraw", "FullRedraw", "goal: no worse than before");
-  }
+void line(const bench::Measurements& m, const char* what, const std::string& name, const char* goal) {
+  const double bytes = m.counter(name, "bytes"), floor = m.counter(name, "floor");
+  std::printf("  %-28s %7.1f bytes, floor %7.1f, ratio %5.2f, %8.0f ns CPU  (%s)\n", what, bytes, floor,
+              floor > 0 ? bytes / floor : 0.0, m.cpuTime(name), goal);
+}
 
- private:
-  struct Series {
-    std::vector<double> bytes, floor, ns;
-  };
-  static double median(const std::vector<double>& v) { return bench::medianOf(v); }
-  void line(const char* what, const std::string& name, const char* goal) {
-    const Series& s = series_[name];
-    const double bytes = median(s.bytes), floor = median(s.floor);
-    std::printf("  %-28s %7.1f bytes, floor %7.1f, ratio %5.2f, %8.0f ns CPU  (%s)\n", what, bytes, floor,
-                floor > 0 ? bytes / floor : 0.0, median(s.ns), goal);
-  }
-  std::map<std::string, Series> series_;
-};
+void summary(const bench::Measurements& m) {
+  std::printf("\nbytes per frame, medians of 5 runs (floor: see the top of terminal_bench.cpp)\n");
+  line(m, "bar move", "Frames/MenuBarMove", "goal: no worse than before");
+  line(m, "typed character", "Frames/TypedCharacter", "goal: <= 2 bytes");
+  line(m, "listed line, xterm-256color", "Frames/ListedLineXterm", "goal: <= less's, see listing_bench");
+  line(m, "listed line, tmux-256color", "Frames/ListedLineTmux", "no bce: the row that comes in is drawn");
+  line(m, "full redraw", "FullRedraw", "goal: no worse than before");
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

@@ -3,9 +3,10 @@
 // pseudo terminal of 80 x 25 that this program reads as fast as it can:
 //
 // - throughput: `cat` of a large text file (100 MB; TIPPLOR_BENCH_MB sets
-//   another size) straight in the terminal (the floor), under tipplor and
-//   under tmux; goal: tipplor at least as fast as tmux; the same for a
-//   fifth of that in lines full of colour changes;
+//   another size) straight in the bare pseudo terminal (the floor), under
+//   tipplor and under tmux; goals: tipplor at 0.85 of the floor or better
+//   and at least as fast as tmux; for a fifth of that in lines full of
+//   colour changes (SGR around every few characters) 0.6 of the floor;
 // - the latency of a key echoed by a program (cat on a raw terminal):
 //   straight, under tipplor, under tmux; goal: tipplor adds no more than tmux;
 // - Alt-C to the drawn calculator and ESC to the restored screen (ESC
@@ -236,7 +237,8 @@ int main() {
     std::printf("  straight %8.3f s  %8.1f MB/s\n", floor, size / floor);
     std::printf("  tipplor  %8.3f s  %8.1f MB/s\n", tipplor, size / tipplor);
     std::printf("  tmux     %8.3f s  %8.1f MB/s\n", tmux, size / tmux);
-    std::printf("  tipplor / tmux throughput: %.2f%s\n", tmux / tipplor, coloured ? "" : " (goal >= 1)");
+    std::printf("  tipplor / straight throughput: %.2f (goal >= %s)\n", floor / tipplor, coloured ? "0.6" : "0.85");
+    std::printf("  tipplor / tmux throughput:     %.2f%s\n", tmux / tipplor, coloured ? "" : " (goal >= 1)");
   }
 
   const std::string echoer = "stty raw -echo; echo BEREIT; exec cat";

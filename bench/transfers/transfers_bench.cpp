@@ -16,6 +16,7 @@
 #include "bank/transfer_record.h"
 #include "bench/common/record_data.h"
 #include "platform/host.h"
+#include "bench/common/ratio_reporter.h"
 
 namespace finovar {
 namespace {
@@ -54,31 +55,11 @@ void ListAllTransfers(benchmark::State& state) {
 
 BENCHMARK(ListAllTransfers)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.counters.count("per_line")) perLine_.push_back(r.counters.at("per_line") * 1e9);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (perLine_.size() == 2)
-      std::printf("list of all transfers per line: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n",
-                  perLine_[0], perLine_[1], perLine_[1] / perLine_[0]);
-  }
-
- private:
-  std::vector<double> perLine_;
-};
+void summary(const bench::Measurements& m) {
+  bench::printPerItem(m, "list of all transfers per line", "ListAllTransfers", "per_line");
+}
 
 }  // namespace
 }  // namespace finovar
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  finovar::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return finovar::bench::runBenchmarks(argc, argv, finovar::summary); }

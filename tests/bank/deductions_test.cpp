@@ -10,6 +10,8 @@
 #include "bank/deduction_record.h"
 #include "bank_fixture.h"
 #include "platform/cp437.h"
+#include "printing/amount_text.h"
+#include "tests/platform/scratch.h"
 
 namespace finovar::testing {
 namespace {
@@ -26,6 +28,8 @@ std::string singleBytes(float f) {
 
 class Deductions : public BankRun {
  protected:
+  // The rate of the files of the time unless a test sets another.
+  testing::Setting defaultRate{"FINOVAR_MWST", std::nullopt};
   std::string fileBytes(const std::string& name = "KUERZ.90") const {
     std::ifstream in(dataDir / name, std::ios::binary);
     std::stringstream s;
@@ -95,12 +99,26 @@ TEST(DeductionRecord, FieldsStandAtTheirBytes) {
   EXPECT_EQ(decodeDeduction(b.substr(0, 100)).netTotal, 0.0f);
 }
 
-TEST(DeductionRecord, TaxIsTotalTimesFourteenThenDividedInSinglePrecision) {
-  EXPECT_EQ(deductionTax(100.0f), 14.0f);
-  EXPECT_EQ(deductionGross(100.0f), 114.0f);
-  const float total = 0.1f;
-  const float hundredfold = total * 14.0f;
-  EXPECT_EQ(deductionTax(total), hundredfold / 100.0f);
+TEST(DeductionRecord, TheTaxIsTheRateOfTheNetTotalRoundedToTheCent) {
+  struct Case {
+    long long net;  // cents
+    int rate;       // hundredths of a percent
+    long long tax;
+  } cases[] = {
+      {10000, 1400, 1400},   {25, 1400, 4},      // 3.5 cents: half away from zero
+      {-25, 1400, -4},       {10, 750, 1},       // 0.75 cents
+      {10947329, 1400, 1532626}, {99999999999999, 10000, 99999999999999},
+      {12345, 0, 0},         {1, 1625, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(deductionTaxCents(c.net, c.rate), c.tax) << c.net << " at " << c.rate;
+  for (const auto& [rate, text] : {std::pair{1400, "14"}, {750, "7,5"}, {1625, "16,25"}, {0, "0"}, {10000, "100"},
+                                   {705, "7,05"}})
+    EXPECT_EQ(vatRateText(rate), text);
+  ShownSum net;
+  net.add(100.0f);
+  const DeductionTotals t = deductionTotals(net, 1400);
+  EXPECT_EQ(amountText(t.tax), "    14.00");
+  EXPECT_EQ(amountText(t.gross), "   114.00");
 }
 
 TEST_F(Deductions, ANewDeductionIsStoredWithItsPositionsAndTotal) {
@@ -269,6 +287,67 @@ TEST_F(Deductions, ATotalOfHundredGivesFourteenAndHundredFourteenInListAndPrinto
   EXPECT_NE(row(25).find("(Ä)ndern"), std::string::npos) << "the second choice line follows\n" << screen();
 }
 
+// Seven net amounts whose sum in single precision reads 43657.055 (shown
+// as 43657.06) where the amounts shown add up to 43657.05: the screen, the
+// list and the printout show the sum of what they show.
+TEST_F(Deductions, TotalsAreTheSumsOfTheAmountsShown) {
+  const char* seven[] = {"6313.39", "7590.61", "3871.47", "2023.39", "6191.88", "8675.23", "8991.08"};
+  DeductionRecord r = sample("1", 0);
+  float single = 0;
+  for (int k = 0; k < 7; ++k) {
+    const float net = std::stof(seven[k]);
+    r.positions[k] = {std::to_string(k + 1), "1", "A", 1, net, net};
+    single += net;
+  }
+  r.netTotal = single;  // as the program stored it so far
+  ASSERT_EQ(amountText(single), " 43657.06");
+  store(r);
+  store(sample("2", 1));
+  EXPECT_FALSE(run(kShowDeductions + "e1{Enter}"));
+  EXPECT_EQ(row(7, 61, 12), " 43657.05 DM") << screen();
+  SetUp();
+  store(r);
+  store(sample("2", 1));
+  EXPECT_FALSE(run(kShowDeductions + "lxx"));
+  EXPECT_EQ(row(18, 10, 60), "Huber        1               15.06.1990          43657.05 DM") << screen();
+  EXPECT_EQ(row(21, 57, 13), "  43658.05 DM") << "43657.05 + 1.00\n" << screen();
+  EXPECT_EQ(row(22, 57, 13), "   6112.13 DM") << screen();
+  EXPECT_EQ(row(23, 57, 13), "  49770.18 DM") << "net and tax as shown\n" << screen();
+  const std::string form = deductionForm(r, 1400);
+  EXPECT_NE(form.find(cp437("Kürzung:") + std::string(15, ' ') + "43657.05 DM\r\n"), std::string::npos) << form;
+  EXPECT_NE(form.find(".:" + std::string(16, ' ') + "6111.99 DM\r\n"), std::string::npos) << form;
+  EXPECT_NE(form.find(".:" + std::string(15, ' ') + "49769.04 DM\r\n"), std::string::npos) << form;
+  // A new deduction shows and stores the total of the net amounts it shows.
+  SetUp();
+  std::string keys = kNewDeduction + "7{Enter}15.06.1990Huber{Enter}";
+  for (const char* price : seven) keys += std::string("1{Enter}1{Enter}A{Enter}1{Enter}") + price + "{Enter}";
+  EXPECT_FALSE(run(keys + "{F10}Zu teuer{Enter}"));
+  EXPECT_FLOAT_EQ(deduction(1).netTotal, 43657.05f);
+  EXPECT_EQ(amountText(deduction(1).netTotal), " 43657.05");
+}
+
+// The rate of FINOVAR_MWST names and computes the tax of the list and the
+// printout; the labels keep their width, so the amounts stay in place.
+TEST_F(Deductions, TheVatRateIsTheSetting) {
+  testing::Setting rate("FINOVAR_MWST", "7,5");
+  store(sample("4711", 100));
+  store(sample("4712", 0.1f));
+  EXPECT_FALSE(run(kShowDeductions + "lxx"));
+  EXPECT_EQ(row(21, 10, 60), "Gesamtsumme der Kürzungen Netto.....:              100.10 DM") << screen();
+  EXPECT_EQ(row(22, 10, 60), "7,5 % Mwst. ........................:                7.51 DM") << screen();
+  EXPECT_EQ(row(23, 10, 60), "Gesamtsumme der Kürzungen Brutto....:              107.61 DM") << screen();
+  SetUp();
+  store(sample("4711", 100));
+  EXPECT_FALSE(run(kShowDeductions + "e4711{Enter}d"));
+  const std::string& printed = host->printer.bytes;
+  EXPECT_NE(printed.find("\r\n" + std::string(9, ' ') + "7,5 % Mehrwertsteuern ...................:" +
+                         std::string(19, ' ') + "7.50 DM\r\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find(cp437("Gesamtbrutto-Summe ......................:") + std::string(17, ' ') + "107.50 DM"),
+            std::string::npos);
+}
+
 TEST_F(Deductions, TheListRunsUpwardAndItsTotalHoldsTheLineOnScreenAtEsc) {
   for (int i = 1; i <= 5; ++i) store(sample(std::to_string(i).c_str(), static_cast<float>(i)));
   EXPECT_FALSE(run(kShowDeductions + "l" + "xx{Esc}"));
@@ -327,7 +406,7 @@ TEST_F(Deductions, AValueWiderThanItsFormatIsShownWholeEndingWhereTheFormatEnds)
   EXPECT_EQ(row(11, 60, 13), "4999500.00 DM") << screen();
   EXPECT_EQ(row(7, 59, 14), " 9999000.00 DM") << screen();
   EXPECT_EQ(row(11, 59, 1), "│");
-  const std::string form = deductionForm(r);
+  const std::string form = deductionForm(r, 1400);
   EXPECT_NE(form.find(" 9999.00 DM  4999500.00 DM\r\n"), std::string::npos);
 }
 
@@ -363,7 +442,7 @@ std::string expectedForm() {
 
 TEST_F(Deductions, ThePrintoutByteForByteAlsoAfterAPrinterFault) {
   const DeductionRecord r = decodeDeduction(encodeDeduction(sample("0815", 100)));
-  EXPECT_EQ(deductionForm(r), expectedForm());
+  EXPECT_EQ(deductionForm(r, 1400), expectedForm());
 
   store(sample("0815", 100));
   host->terminal.keepHistory(true);

@@ -7,6 +7,7 @@
 #include "bank/transfer_record.h"
 #include "bank_fixture.h"
 #include "platform/cp437.h"
+#include "printing/amount_text.h"
 
 namespace finovar::testing {
 namespace {
@@ -217,6 +218,25 @@ TEST_F(Transfers, TheListForOnePayeeAndItsTotal) {
   EXPECT_EQ(utf8FromCp437(end->text(16, 1, 3)), "  3");
   EXPECT_EQ(utf8FromCp437(end->text(15, 1, 3)), "  1");
   EXPECT_EQ(utf8FromCp437(end->text(15, 10, 26)), "Huber" + std::string(21, ' '));
+}
+
+// Seven amounts whose running sum in single precision reads 109473.30; the
+// lines show amounts that add up to 109473.29, and so does the total.
+TEST_F(Transfers, AListTotalIsTheSumOfTheAmountsItsLinesShow) {
+  const std::initializer_list<std::pair<const char*, float>> seven = {
+      {"Huber", 7896.65f},  {"Huber", 12875.41f}, {"Huber", 22448.84f}, {"Huber", 24362.05f},
+      {"Huber", 5876.24f},  {"Huber", 23624.99f}, {"Huber", 12389.11f}};
+  float single = 0;
+  for (const auto& t : seven) single += t.second;
+  ASSERT_EQ(amountText(single), "109473.30") << "the fixture shows the drift of a single sum";
+  for (Edition e : {Edition::Extended, Edition::Standard}) {
+    SetUp();
+    storeTransfers(e, seven);
+    EXPECT_FALSE(run(std::string(kShow) + "a" + std::string(7, 'x'), e));
+    EXPECT_EQ(row(11, 69, 12), "  7896.65 DM") << screen();
+    EXPECT_EQ(row(17, 69, 12), " 12389.11 DM") << screen();
+    EXPECT_EQ(row(21, 69, 12), "109473.29 DM") << screen();
+  }
 }
 
 TEST_F(Transfers, TheChangeStoresWhatWasTakenEscIncluded) {

@@ -1,6 +1,6 @@
 // NewGuarantee: the first run without a file, the copy of the previous
-// guarantee with F1, going back with F2, the confirmation, the amounts as
-// singles and the full-length texts.
+// guarantee with F1, going back with F2, the confirmation, the amounts to
+// the cent and the full-length texts.
 #include <cstring>
 
 #include "tests/guarantee/garvel_fixture.h"
@@ -36,7 +36,7 @@ TEST_F(GarvelRun, FirstRunWritesRecordOneAndTheFormComesBackWithDots) {
   EXPECT_EQ(r.extraText, std::string("Vermerk").append(13, ' '));
   EXPECT_EQ(r.principal.substr(0, 13), "Bauherr Meier");
   EXPECT_EQ(r.guaranteeKind.substr(0, 14), cp437("Gewährleistung"));
-  EXPECT_EQ(r.securityAmount, static_cast<double>(1234.56f));
+  EXPECT_EQ(r.securityAmount, 1234.56);
   EXPECT_EQ(r.secondAmount, 24690.5);
   EXPECT_EQ(r.thirdAmount, 5.0);
   // A text typed to its full entry length leaves the last byte of its field blank.
@@ -57,7 +57,7 @@ TEST_F(GarvelRun, F1InEveryFieldCopiesThePreviousGuaranteeToTheCent) {
   EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J" + times(12, "{F1}") + "J"));
   ASSERT_EQ(file().size(), 2 * 252u);
   EXPECT_EQ(bytes(2), bytes(1));
-  EXPECT_EQ(amountAt(bytes(2), 40), static_cast<double>(1234.56f));
+  EXPECT_EQ(amountAt(bytes(2), 40), 1234.56);
 }
 
 TEST_F(GarvelRun, F2ReadsTheFirstFieldAgainAndGoesBackOneFieldWithoutTakingWhatWasTyped) {
@@ -70,7 +70,7 @@ TEST_F(GarvelRun, F2ReadsTheFirstFieldAgainAndGoesBackOneFieldWithoutTakingWhatW
   EXPECT_EQ(r.issueDate, "01.02.1990");
   EXPECT_EQ(r.returnDate, "31.12.1995");
   EXPECT_EQ(r.extraText, std::string(20, ' '));
-  EXPECT_EQ(r.securityAmount, static_cast<double>(1234.56f));
+  EXPECT_EQ(r.securityAmount, 1234.56);
 }
 
 TEST_F(GarvelRun, NAtTheConfirmationKeepsTheValuesForCorrectionAndWritesNothing) {
@@ -102,16 +102,20 @@ TEST_F(GarvelRun, EscInAFieldWritesNothingAndTheMenuComesBackOnItemOne) {
   EXPECT_EQ(row(8, 22, 35), "Bürgschaften - Anlegen.............");
 }
 
-TEST_F(GarvelRun, AmountsAreSinglesWidenedToDouble) {
+// The amounts are doubles and are taken from the typed text as doubles: a
+// detour through a single turned 246913.40 into 246913.41 on the screen.
+TEST_F(GarvelRun, AmountsAreTakenToTheCentInDoublePrecision) {
   std::array<std::string, 12> v = kFirst;
   v[3] = "99999.99";
-  v[9] = "999998.99";
+  v[9] = "246913.40";
   v[10] = "12.34";
   EXPECT_FALSE(run("{Enter}" + entryKeys(v) + "J"));
   const std::string b = bytes(1);
-  EXPECT_EQ(amountAt(b, 195), 999999.0) << "999998.99 reads back as 999999.00";
-  EXPECT_EQ(amountAt(b, 40), static_cast<double>(99999.99f));
-  EXPECT_EQ(amountAt(b, 206), static_cast<double>(12.34f));
+  EXPECT_EQ(amountAt(b, 195), 246913.40);
+  EXPECT_EQ(amountAt(b, 40), 99999.99);
+  EXPECT_EQ(amountAt(b, 206), 12.34);
+  EXPECT_FALSE(run("{Down}{Enter}n4711{Enter}"));
+  EXPECT_EQ(row(17, 57, 11), "  246913.40") << screen();
 }
 
 // A file that ends in part of a record (a copy broken off, a damaged disk):

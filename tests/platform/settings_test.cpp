@@ -23,6 +23,26 @@ TEST(Settings, APauseScaleIsADecimalNumberFromZeroToAHundred) {
   for (const Case& c : cases) EXPECT_EQ(readPauseScale(c.text), c.scale) << c.text;
 }
 
+TEST(Settings, AVatRateIsAPercentageWithAtMostTwoDecimals) {
+  struct Case {
+    const char* text;
+    std::optional<int> hundredths;
+  } cases[] = {
+      {"14", 1400},          {"7,5", 750},          {"16.25", 1625},      {" 0 ", 0},
+      {"100", 10000},        {"7.", 700},           {",5", 50},           {"100.01", std::nullopt},
+      {"7.125", std::nullopt}, {"-7", std::nullopt}, {"14%", std::nullopt}, {"1e1", std::nullopt},
+      {"nan", std::nullopt}, {"vierzehn", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readVatRate(c.text), c.hundredths) << c.text;
+  {
+    testing::Setting s("FINOVAR_MWST", std::nullopt);
+    EXPECT_EQ(vatRateSetting(), 1400) << "the rate of the files of the time";
+  }
+  testing::Setting s("FINOVAR_MWST", "16");
+  EXPECT_EQ(vatRateSetting(), 1600);
+}
+
 TEST(Settings, ASettingThatCannotBeReadIsNamedWithTheFormItExpects) {
   struct Case {
     const char* name;
@@ -39,6 +59,9 @@ TEST(Settings, ASettingThatCannotBeReadIsNamedWithTheFormItExpects) {
       {"FINOVAR_PAUSE_SCALE", "0.25", nullptr},
       {"FINOVAR_EDITION", "kestil2", "tambro1 oder kestil1"},
       {"FINOVAR_EDITION", "KESTIL1", nullptr},
+      {"FINOVAR_MWST", "vierzehn", "FINOVAR_MWST=\"vierzehn\""},
+      {"FINOVAR_MWST", "14 Prozent", "Prozentsatz von 0 bis 100"},
+      {"FINOVAR_MWST", "7,5", nullptr},
   };
   for (const Case& c : cases) {
     testing::Setting s(c.name, c.value);

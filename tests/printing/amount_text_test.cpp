@@ -37,6 +37,36 @@ TEST(AmountText, ARunningSumInSinglePrecisionPrintsItsCents) {
   EXPECT_EQ(amountText(0.1 + 0.2), "     0.30");
 }
 
+// A total is the sum of the amounts as shown, in whole cents: the same
+// rounding as the formats, singles by their own digits (2.675f shows 2.68).
+TEST(AmountText, AShownSumAddsTheShownCents) {
+  struct Case {
+    float value;
+    std::optional<long long> cents;
+  } cases[] = {
+      {2.675f, 268}, {0.1f, 10}, {-12.5f, -1250}, {-0.001f, 0}, {100000.0f, 10000000}, {9.995f, 1000},
+      {std::numeric_limits<float>::quiet_NaN(), std::nullopt}, {std::numeric_limits<float>::infinity(), std::nullopt},
+      {3.4e38f, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shownCents(c.value), c.cents) << c.value;
+  EXPECT_EQ(shownCents(2.675), 268);
+  EXPECT_EQ(shownCents(246913.40), 24691340);
+
+  ShownSum sum;
+  for (float f : {0.1f, 0.2f, 2.675f, -1.0f}) sum.add(f);
+  EXPECT_EQ(sum.cents, 198);
+  EXPECT_EQ(amountText(sum.total()), "     1.98");
+  sum.add(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(sum.leftOut, 1);
+  EXPECT_EQ(sum.cents, 198) << "left out, the rest still counted";
+  EXPECT_EQ(amountText(sum.totalOrNaN()), "*********");
+  // A sum beyond what can be counted leaves the amount out instead of wrapping.
+  ShownSum big;
+  for (int i = 0; i < 3; ++i) big.add(4.0e11);
+  EXPECT_EQ(big.cents, 80'000'000'000'000);
+  EXPECT_EQ(big.leftOut, 1);
+}
+
 TEST(AmountText, AValueTooWideForTheFormatKeepsAllItsDigits) {
   EXPECT_EQ(amountText(1234567.0f), "1234567.00");
   EXPECT_EQ(amountText(999999.996), "1000000.00");

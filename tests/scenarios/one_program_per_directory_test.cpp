@@ -53,7 +53,7 @@ TEST_F(OnePerDirectory, ASecondProgramIsRefusedWhileTheFirstRunsAndTouchesNoFile
   for (const char* program : {"tambro1", "kestil1", "garvel", "dormix"}) {
     const auto [status, said] = second(program);
     EXPECT_EQ(status, 1) << program;
-    EXPECT_NE(said.find("arbeitet schon ein Programm der Suite"), std::string::npos) << said;
+    EXPECT_NE(said.find("arbeitet schon ein anderes Programm der Suite"), std::string::npos) << said;
     EXPECT_TRUE(linesFit80(said)) << said;
   }
   EXPECT_FALSE(std::filesystem::exists(session_->dir() / "benutzer.dat"));
@@ -86,9 +86,46 @@ TEST_F(OnePerDirectory, TheLockGoesWithAStartInPlace) {
     return name == "dormix";
   })) << show(session_->rows());
   const auto [status, said] = second("tambro1");
-  EXPECT_NE(said.find("arbeitet schon ein Programm der Suite"), std::string::npos)
+  EXPECT_NE(said.find("arbeitet schon ein anderes Programm der Suite"), std::string::npos)
       << "the address manager holds the directory now\n"
       << said;
+}
+
+// The descriptor of a program started in place is trusted only when it
+// holds the lock: one opened anew on the lock file does not get past the
+// program that runs.
+TEST_F(OnePerDirectory, ADescriptorOpenedAnewOnTheLockFileIsNoPass) {
+  const std::string err = (session_->dir() / "second.err").string();
+  const std::string command = "cd '" + session_->dir().string() +
+                              "' && exec 9<>.finovar-sperre; FINOVAR_LOCK_FD=9 setsid " + FINOVAR_BIN_DIR +
+                              "/tambro1 </dev/null >/dev/null 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  std::stringstream said;
+  said << std::ifstream(err).rdbuf();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_NE(said.str().find("arbeitet schon ein anderes Programm der Suite"), std::string::npos) << said.str();
+}
+
+// A lock file that is not a regular file of the directory stops the start
+// before anything is made, also where a link of that name points.
+TEST(LockFileName, ALinkOrADirectoryInItsPlaceStopsTheStart) {
+  char pattern[] = "/tmp/finovar-lockname-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path root = pattern;
+  for (const char* setUp : {"ln -s ../elsewhere/x .finovar-sperre", "mkdir .finovar-sperre"}) {
+    std::filesystem::remove_all(root / "daten");
+    std::filesystem::create_directories(root / "daten");
+    std::filesystem::create_directories(root / "elsewhere");
+    const std::string command = "cd '" + (root / "daten").string() + "' && " + setUp + " && setsid " +
+                                FINOVAR_BIN_DIR + "/tambro1 </dev/null >/dev/null 2>../err";
+    const int status = std::system(command.c_str());
+    std::stringstream said;
+    said << std::ifstream(root / "err").rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << setUp;
+    EXPECT_NE(said.str().find("keine gewöhnliche Datei"), std::string::npos) << setUp << ": " << said.str();
+    EXPECT_FALSE(std::filesystem::exists(root / "elsewhere" / "x")) << setUp;
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

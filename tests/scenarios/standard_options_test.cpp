@@ -45,6 +45,46 @@ TEST(StandardOptions, EveryProgramAnswersHelpAndVersionInGerman) {
   EXPECT_GE(programs, 8);
 }
 
+// Each program says what it does with the current directory and names the
+// settings it reads, not those of the others; every line fits 80 columns.
+TEST(StandardOptions, HelpTellsEachProgramsOwnDirectoryAndSettings) {
+  struct Case {
+    const char* program;
+    bool dataDirectory;   // works in the data directory, the current one
+    const char* says;     // a phrase of its own
+    const char* notSaid;  // a setting it does not read
+  } cases[] = {
+      {"tambro1", true, "FINOVAR_PRINTER", nullptr},
+      {"garvel", true, "FINOVAR_EDITION", nullptr},
+      {"dormix", true, "FINOVAR_EDITION", nullptr},
+      {"quimbel", false, "Gezählt werden die Dateien des aktuellen Verzeichnisses", "FINOVAR_PRINTER"},
+      {"tambro", false, "Titelbilder zuerst im\naktuellen Verzeichnis", "FINOVAR_PRINTER"},
+      {"volpera", false, "keine Daten", "FINOVAR_PRINTER"},
+      {"tipplor", false, "in keinem Datenverzeichnis", "FINOVAR_PRINTER"},
+      {"finovar-export", false, "Liest nur DATEI", "FINOVAR_PRINTER"},
+      {"finovar-demo", false, "VERZEICHNIS ist das Datenverzeichnis", "FINOVAR_PRINTER"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = std::string(FINOVAR_BIN_DIR) + "/" + c.program;
+    if (!std::filesystem::exists(path)) continue;
+    const std::string help = run("'" + path + "' --help </dev/null 2>&1").out;
+    EXPECT_EQ(help.find("Das Datenverzeichnis ist das aktuelle Verzeichnis") != std::string::npos, c.dataDirectory)
+        << c.program << ":\n" << help;
+    EXPECT_NE(help.find(c.says), std::string::npos) << c.program << ":\n" << help;
+    if (c.notSaid) {
+      EXPECT_EQ(help.find(c.notSaid), std::string::npos) << c.program << ":\n" << help;
+    }
+    std::size_t columns = 0;
+    for (const char ch : help) {
+      if (ch == '\n') {
+        columns = 0;
+      } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+        EXPECT_LE(++columns, 80u) << c.program << ":\n" << help;
+      }
+    }
+  }
+}
+
 TEST(StandardOptions, AnyOtherArgumentIsIgnored) {
   const Ran r = run("cd /tmp && setsid '" + std::string(FINOVAR_BIN_DIR) + "/tambro1' --quatsch </dev/null 2>&1");
   EXPECT_EQ(r.out.find("quatsch"), std::string::npos) << r.out;
