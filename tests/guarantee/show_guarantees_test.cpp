@@ -81,6 +81,23 @@ TEST_F(GarvelRun, ChangeAnsweredNBringsBackTheStoredValuesAndJWritesOnlyThatReco
   EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "a stored change leads back to the menu\n" << screen();
 }
 
+TEST_F(GarvelRun, ChangeConfirmedWithEnterInEveryFieldKeepsWhatTheFormShows) {
+  GuaranteeRecord r = guarantee("7", "31.12.1991", 1000, "Bauherr");
+  r.extraText = "Los 3";
+  r.secondAmount = 2500.5;
+  r.thirdAmount = 3;
+  store({r});
+  const std::string before = file();
+  std::string enterEach;
+  for (int i = 0; i < 12; ++i) enterEach += "{Enter}";
+  // Enter in every field, N (the stored values again), Enter in every field, J.
+  EXPECT_FALSE(run(std::string(kShow) + "N7{Enter}Ä" + enterEach + "N" + enterEach + "J"));
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "the change was stored\n" << screen();
+  EXPECT_EQ(file(), before);
+  EXPECT_EQ(record(1).securityAmount, 1000.0);
+  EXPECT_EQ(record(1).secondAmount, 2500.5);
+}
+
 TEST_F(GarvelRun, ListAllLeftWithEscOnTheThirdRecordTotalsThoseThree) {
   store({guarantee("1", "31.12.1990", 100.25, "Erster"), guarantee("2", "31.12.1991", 200.5, "Zweiter"),
          guarantee("3", "31.12.1990", 300, "Dritter"), guarantee("4", "31.12.1990", 400, "Vierter")});
