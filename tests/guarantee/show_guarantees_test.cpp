@@ -26,17 +26,19 @@ TEST_F(GarvelRun, KeysThatAreNoChoiceSelectNothing) {
   EXPECT_TRUE(host->printer.bytes.empty());
 }
 
-TEST_F(GarvelRun, FindByNumberComparesNumbersAndShowsTheFirstMatch) {
-  store({guarantee("A-77", "31.12.1990", 1, "Erster ohne Nummer"), guarantee("0012", "31.12.1990", 2, "Zwoelf mit Nullen"),
-         guarantee("12", "31.12.1990", 3, "Zwoelf ohne"), guarantee("B-1", "31.12.1990", 4, "Zweiter ohne")});
+TEST_F(GarvelRun, FindByNumberComparesTheDigitsAndShowsTheFirstMatch) {
+  store({guarantee("A-77", "31.12.1990", 1, "Erster mit Buchstabe"), guarantee("0012", "31.12.1990", 2, "Zwoelf mit Nullen"),
+         guarantee("12", "31.12.1990", 3, "Zwoelf ohne"), guarantee("B-2027-002", "31.12.1990", 4, "Mit Jahr"),
+         guarantee("ohne", "31.12.1990", 5, "Ohne Ziffern")});
   struct Case {
     const char* number;
     const char* principal;
   };
-  const Case cases[] = {{"12", "Zwoelf mit Nullen"}, {"0012", "Zwoelf mit Nullen"}, {"0", "Erster ohne Nummer"}};
+  const Case cases[] = {{"12", "Zwoelf mit Nullen"}, {"0012", "Zwoelf mit Nullen"}, {"2027002", "Mit Jahr"},
+                        {"77", "Erster mit Buchstabe"}, {"0", "Ohne Ziffern"}, {"0077", "Erster mit Buchstabe"}};
   for (const Case& c : cases) {
     EXPECT_FALSE(run(std::string(kShow) + "N" + c.number + "{Enter}"));
-    EXPECT_EQ(row(13, 35, 18).substr(0, std::string(c.principal).size()), c.principal) << c.number << "\n" << screen();
+    EXPECT_EQ(row(13, 35, 20).substr(0, std::string(c.principal).size()), c.principal) << c.number << "\n" << screen();
   }
   // The twelve values at their places, the amounts as ########.##.
   EXPECT_EQ(row(9, 57, 11), "       1.00");
