@@ -138,7 +138,7 @@ TEST_F(GarvelRun, AmountsAreTakenToTheCentInDoublePrecision) {
   EXPECT_EQ(amountAt(b, 195), 246913.40);
   EXPECT_EQ(amountAt(b, 40), 99999.99);
   EXPECT_EQ(amountAt(b, 206), 12.34);
-  EXPECT_FALSE(run("{Down}{Enter}n4711{Enter}"));
+  EXPECT_FALSE(run("{Down}{Enter}n47111234567890{Enter}"));
   EXPECT_EQ(row(17, 57, 11), "  246913.40") << screen();
 }
 
