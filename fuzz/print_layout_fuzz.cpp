@@ -18,7 +18,7 @@ constexpr std::size_t kMostFed = 2u << 20;
 
 void check(const PrintedPage& page, const LayoutOptions& options) {
   if (page.lines < 0 || page.lines > std::max(kLongestPage, options.formLines) + 1) std::abort();
-  const int widest = static_cast<int>(options.longestLine) * 8 * pitchWidth(false, false);
+  const int widest = static_cast<int>(options.longestLine) * pitchWidth(false, false);
   if (page.width < 0 || page.width > widest) std::abort();
   for (const PrintedGlyph& g : page.glyphs)
     if (g.line < 0 || g.line >= page.lines + 1 || g.x < 0 || g.x > widest) std::abort();

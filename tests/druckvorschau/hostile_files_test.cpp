@@ -120,9 +120,9 @@ TEST_F(PreviewFiles, InputPastItsBoundsIsRefusedInBoundedMemory) {
   const Case cases[] = {
       {"zeile.prn -o alt.pdf", "zeile.prn: mehr als 16 MB Druckdaten; die Vorschau liest höchstens 16 MB"},
       {"- -o alt.pdf < zeile.prn",
-       "Standardeingabe: Zeile 1 ist länger als 1024 Bytes; so lange Zeilen senden die Programme nicht"},
+       "Standardeingabe: Zeile 1 ist länger als 1024 Zeichen; so lange Zeilen senden die Programme nicht"},
       {"- -o alt.pdf < /dev/zero",
-       "Standardeingabe: Zeile 1 ist länger als 1024 Bytes; so lange Zeilen senden die Programme nicht"},
+       "Standardeingabe: Zeile 1 ist länger als 1024 Zeichen; so lange Zeilen senden die Programme nicht"},
       {"seiten.prn -o alt.pdf", "seiten.prn: mehr als 5000 Seiten; die Vorschau zeigt höchstens 5000"},
   };
   for (const Case& c : cases) {

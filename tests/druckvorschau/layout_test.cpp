@@ -228,6 +228,8 @@ TEST(PreviewLayout, BoundsOfLineAndPagesStopTheLayoutAtTheirPlace) {
       {"1\r\n123456789\r\n", LayoutBound::LongLine, 2, 0},
       {"\r\r\r\r\r\r\r\r\r", LayoutBound::LongLine, 1, 0},
       {std::string(9, '\0'), LayoutBound::LongLine, 1, 0},
+      {"12345678\n9", LayoutBound::LongLine, 2, 0},  // a line feed keeps the column
+      {"\t\t", LayoutBound::LongLine, 1, 0},
       {"A\fB\f", LayoutBound::None, 1, 2},
       {"A\fB\fC", LayoutBound::TooManyPages, 1, 2},
       {std::string(200000, '\f'), LayoutBound::TooManyPages, 1, 2},

@@ -52,9 +52,9 @@ void help() {
                "\n"
                "DATEI und PDF müssen gewöhnliche Dateien sein (ein Verweis auf eine: dann wird\n"
                "deren Ziel ersetzt); ein Verzeichnis, ein Gerät oder eine Pipe wird\n"
-               "abgewiesen. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen werden\n"
-               "höchstens 16 MB, Zeilen bis 1024 Bytes und 5000 Seiten; was darüber hinausgeht,\n"
-               "wird gemeldet und nicht dargestellt.\n"
+               "abgewiesen. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen\n"
+               "werden höchstens 16 MB, Zeilen bis 1024 Zeichen und 5000 Seiten; was darüber\n"
+               "hinausgeht, wird gemeldet und nicht dargestellt.\n"
                "\n"
                "Beendigungsstatus:\n"
                " 0  wenn OK,\n"
@@ -119,7 +119,7 @@ std::string boundText(const Input& in, const PageLayout& layout) {
   switch (layout.boundPassed()) {
     case LayoutBound::LongLine:
       return in.name + ": Zeile " + std::to_string(layout.inputLine()) + " ist länger als " +
-             std::to_string(kLongestLine) + " Bytes; so lange Zeilen senden die Programme nicht";
+             std::to_string(kLongestLine) + " Zeichen; so lange Zeilen senden die Programme nicht";
     case LayoutBound::TooManyPages:
       return in.name + ": mehr als " + std::to_string(kMostPages) + " Seiten; die Vorschau zeigt höchstens " +
              std::to_string(kMostPages);

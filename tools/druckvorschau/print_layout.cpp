@@ -85,7 +85,7 @@ void PageLayout::control(unsigned char b) {
     case '\n': lineFeed(); break;
     case '\t': {
       const int stop = 8 * width();
-      x_ = (x_ / stop + 1) * stop;
+      advanceTo((x_ / stop + 1) * stop);
       break;
     }
     case '\f': formFeed(); break;
@@ -147,8 +147,18 @@ void PageLayout::print(unsigned char b) {
     inked();
     page_.glyphs.push_back({x_, line_, w, ch, emphasised_});
   }
-  x_ += w;
+  advanceTo(x_ + w);
   page_.width = std::max(page_.width, x_);
+}
+
+// Line feeds without a carriage return keep the column, so a line's bytes
+// alone do not bound how far right the print goes: its place does.
+void PageLayout::advanceTo(int x) {
+  if (x > static_cast<int>(options_.longestLine) * pitchWidth(false, false)) {
+    bound_ = LayoutBound::LongLine;
+    return;
+  }
+  x_ = x;
 }
 
 void PageLayout::mark(std::string text) {

@@ -47,7 +47,9 @@ struct PrintedPage {
 // What the preview lays out at the most. The suite's widest line is well
 // under 300 bytes with its codes, a form a few kilobytes: more than this is
 // no printout of the suite, and is refused rather than drawn without end.
-inline constexpr std::size_t kLongestLine = 1024;  // bytes up to a line feed or form feed
+// A line: its bytes up to a line feed or form feed, and how far right it
+// prints, in columns of 10 per inch.
+inline constexpr std::size_t kLongestLine = 1024;
 inline constexpr std::size_t kMostPages = 5000;
 
 struct LayoutOptions {
@@ -106,6 +108,7 @@ class PageLayout {
   void formFeed();
   void inked();
   void print(unsigned char b);
+  void advanceTo(int x);
   void mark(std::string text);
   void newPage(int end);
   void newPage() { newPage(line_); }
