@@ -77,6 +77,10 @@ std::string systemWords(int err, ErrorContext context) { return utf8FromCp437(er
 constexpr std::size_t kLargestInput = 16u << 20;
 constexpr const char* kLargestInputText = "16 MB";
 
+std::string tooLargeText(const std::string& name) {
+  return name + ": mehr als " + kLargestInputText + " Druckdaten; die Vorschau liest höchstens " + kLargestInputText;
+}
+
 // Where the bytes come from: a regular file the user names, or standard input.
 struct Input {
   std::string name;  // for the messages
@@ -108,8 +112,7 @@ bool openInput(const std::string& name, Input& in, std::string& error) {
   in.own = true;
   struct stat st {};
   if (::fstat(in.fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > kLargestInput) {
-    error = name + ": mehr als " + kLargestInputText + " Druckdaten; die Vorschau liest höchstens " +
-            kLargestInputText;
+    error = tooLargeText(name);
     return false;
   }
   return true;
@@ -156,8 +159,7 @@ int preview(const PreviewArguments& args, Input& in, Output& out) {
     if (n == 0) break;
     total += static_cast<std::size_t>(n);
     if (total > kLargestInput)
-      return fail(in.name + ": mehr als " + kLargestInputText + " Druckdaten; die Vorschau liest höchstens " +
-                  kLargestInputText);
+      return fail(tooLargeText(in.name));
     if (!layout.feed(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return fail(boundText(in, layout));
     if (out.error != 0) break;
   }
