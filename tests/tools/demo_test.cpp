@@ -22,8 +22,10 @@ TEST(Demo, FillsAnEmptyDirectoryWithWholeRecordsOfEveryKindForTheYear) {
     ASSERT_NE(kind, nullptr) << name;
     std::stringstream bytes, out, err;
     bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-    EXPECT_FALSE(bytes.str().empty()) << name;
-    EXPECT_EQ(kind->write(bytes.str(), out, err), 0) << name << ": " << err.str();
+    const std::string all = bytes.str();
+    EXPECT_FALSE(all.empty()) << name;
+    RecordSource in(all);
+    EXPECT_EQ(kind->write(in, out, err, {}), 0) << name << ": " << err.str();
     ++files;
   }
   EXPECT_GE(files, 11);
