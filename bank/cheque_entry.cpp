@@ -1,6 +1,7 @@
 // Cheque entry: the kind of cheque marked with "X" (Eurocheque, cash
 // cheque, VR cheque, asked until one is marked), then number, date, account,
 // bank, payee, place, amount and four lines of reason; the last line stores.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,11 @@ void showMarks(BankProgram& p, const ChequeRecord& c) {
 }
 
 // The marking from kind `from`: each kind offered empty, only "X" can be
-// typed; the first kind marked ends it, the others become blank. A VR cheque
-// left blank starts the marking again at the Eurocheque. False on ESC.
-bool askKind(BankProgram& p, ChequeRecord& c, int from) {
+// typed; F1/Down keeps the mark the screen showed there (`shown`: the marks
+// of the cheque being changed, then as each kind was left). The first kind
+// marked ends it, the others become blank. A VR cheque left blank starts the
+// marking again at the Eurocheque. False on ESC.
+bool askKind(BankProgram& p, ChequeRecord& c, int from, std::array<bool, 3>& shown) {
   int k = from;
   for (;;) {
     if (k == kEuro) p.eb.message = cp437(" Bitte makieren Sie die Scheckart mit einem  (X)");
@@ -59,14 +62,19 @@ bool askKind(BankProgram& p, ChequeRecord& c, int from) {
     p.eb.highChar = "X";
     const ExitCode code = p.field(kKinds[k].descriptor, "");
     if (code == ExitCode::Escape) return false;
-    const bool marked = !p.eb.content.empty() && (p.eb.content[0] == 'X' || p.eb.content[0] == 'x');
+    const bool typedX = !p.eb.content.empty() && (p.eb.content[0] == 'X' || p.eb.content[0] == 'x');
+    const bool marked = typedX || (code == ExitCode::Duplicate && shown[static_cast<std::size_t>(k)]);
+    shown[static_cast<std::size_t>(k)] = marked;
     p.host.video.writeAt(7, kKinds[k].column, marked ? "X" : " ", kInverse);
     if (code == ExitCode::Back) {
       if (k > kEuro) --k;
       continue;
     }
     if (marked) {
-      for (int j = kEuro; j <= kVr; ++j) c.*kKinds[j].mark = j == k ? "X" : " ";
+      for (int j = kEuro; j <= kVr; ++j) {
+        c.*kKinds[j].mark = j == k ? "X" : " ";
+        shown[static_cast<std::size_t>(j)] = j == k;
+      }
       showMarks(p, c);
       return true;
     }
@@ -111,10 +119,17 @@ ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long& n, std::
       c.amount = p.eb.valueSingle;
     }
   };
+  // A change shows the cheque's marks; a new cheque shows none.
+  std::array<bool, 3> shownMarks{};
+  if (n != 0)
+    for (int k = kEuro; k <= kVr; ++k) {
+      const std::string& mark = c.*kKinds[k].mark;
+      shownMarks[static_cast<std::size_t>(k)] = mark.starts_with('X') || mark.starts_with('x');
+    }
   int kindFrom = kEuro;
   std::size_t first = ChequeNo;
   for (;;) {
-    if (first == ChequeNo && !askKind(p, c, kindFrom)) return ChequeEntryEnd::Abandoned;
+    if (first == ChequeNo && !askKind(p, c, kindFrom, shownMarks)) return ChequeEntryEnd::Abandoned;
     switch (askSequence(p, kSteps, values, hooks, first)) {
       case SequenceEnd::Abandoned:
         return ChequeEntryEnd::Abandoned;

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "bank/account_fields.h"
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
 #include "engine/entry_sequence.h"
@@ -15,7 +16,7 @@
 namespace finovar {
 namespace {
 
-constexpr std::size_t kName = 0, kAccountNo = 8;
+constexpr std::size_t kName = 0, kAccountNo = 8, kBankCode = 9;
 constexpr std::size_t kSearchKeyLength = 11;
 
 const std::array<EntryStep, 11> kSteps = {{
@@ -27,8 +28,8 @@ const std::array<EntryStep, 11> kSteps = {{
     {"213214200107"},
     {"213215200107"},
     {"233216040107", 0, 9999},
-    {"213217100107"},
-    {"243218080107"},
+    kAccountNoStep,
+    kBankCodeStep,
     {"21321923007"},
 }};
 
@@ -61,7 +62,10 @@ std::array<std::string, 11> toValues(const PayeeAccount& a) {
 Next enterPayee(BankProgram& p, RecordFile& file, long long n, bool isNew) {
   auto& values = p.payeeValues;
   SequenceHooks hooks;
-  hooks.askAgain = [&](std::size_t i, ExitCode) { return i == kAccountNo && textValue(p.eb.content) < 1; };
+  hooks.askAgain = [&](std::size_t i, ExitCode code) {
+    if (i == kAccountNo) return askAccountNoAgain(p, code);
+    return i == kBankCode && askBankCodeAgain(p, code);
+  };
   hooks.answered = [&](std::size_t i) {
     if (i == kName) p.host.video.writeAt(24, 1, std::string(80, ' '), makeAttr(7, 0));
   };

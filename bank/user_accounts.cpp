@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "bank/account_fields.h"
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
 #include "engine/entry_sequence.h"
@@ -15,7 +16,7 @@
 namespace finovar {
 namespace {
 
-constexpr std::size_t kAccountNo = 7, kPrintOwnAccount = 9;
+constexpr std::size_t kAccountNo = 7, kBankCode = 8, kPrintOwnAccount = 9;
 
 const std::array<EntryStep, 10> kSteps = {{
     {"213207260107"},
@@ -25,8 +26,8 @@ const std::array<EntryStep, 10> kSteps = {{
     {"213214200107"},
     {"213215200107"},
     {"233216040107", 0, 9999},
-    {"213217100107"},
-    {"243218080107"},
+    kAccountNoStep,
+    kBankCodeStep,
     {"2053190101076", 0, 0, " Bei der letzten Eingabe wird alles abgespeichert .▐ Esc= Beenden ▐"},
 }};
 
@@ -56,7 +57,8 @@ Next enterAccount(BankProgram& p, RecordFile& file, long long n, bool isNew) {
   auto& values = p.userValues;
   SequenceHooks hooks;
   hooks.askAgain = [&](std::size_t i, ExitCode code) {
-    if (i == kAccountNo) return textValue(p.eb.content) < 1;
+    if (i == kAccountNo) return askAccountNoAgain(p, code);
+    if (i == kBankCode) return askBankCodeAgain(p, code);
     if (i == kPrintOwnAccount && code != ExitCode::Escape && code != ExitCode::Back) return refuseUnlessYesOrNo(p);
     return false;
   };

@@ -1,4 +1,6 @@
 // The character checks of the field types, Enter, and the refusal texts.
+#include <cmath>
+
 #include "engine/entry_call.h"
 #include "engine/message_line.h"
 #include "platform/cp437.h"
@@ -20,6 +22,28 @@ void putLeadingZero(EntryCall& c) {
   c.typed += '0';
   writeFieldAt(c, c.cursor, "0");
   ++c.cursor;
+}
+
+// In display mode 2 the field shows what the caller wrote there. When
+// nothing has been typed over it and it still shows the entry value (a
+// number at the field's decimals or as the same single, a text as it reads),
+// Enter confirms that value. A field that shows nothing, or something else,
+// is not confirmed.
+bool showsEntryValue(EntryCall& c) {
+  const Field& f = c.field;
+  if (f.mode != displaymode::Keep || f.type == fieldtype::Selection || !c.typed.empty()) return false;
+  if (c.entryValue.find_first_not_of(' ') == std::string::npos) return false;
+  const std::string shown = c.video().text(f.row, f.column, f.length);
+  if (f.isNumber()) {
+    const double scale = std::pow(10.0, f.decimals);
+    if (shown.find_first_not_of(' ') == std::string::npos) return false;
+    return std::round(textValue(shown) * scale) == std::round(textValue(c.entryValue) * scale) ||
+           textValueSingle(shown) == textValueSingle(c.entryValue);
+  }
+  const auto withoutTrailingBlanks = [](const std::string& text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);  // npos + 1: nothing left
+  };
+  return withoutTrailingBlanks(shown) == withoutTrailingBlanks(fitToField(c.entryValue, f.length));
 }
 
 }  // namespace
@@ -119,6 +143,10 @@ Next enterRoutine(EntryCall& c) {
   const Field& f = c.field;
   if (f.type == fieldtype::Selection) {
     c.typed = c.entryValue;
+    return Next::Complete;
+  }
+  if (showsEntryValue(c)) {
+    c.keepEntryValue = true;
     return Next::Complete;
   }
   if (c.cursor - f.column < f.minimum) {

@@ -72,7 +72,7 @@ Verdict completeField(EntryCall& c) {
   const Field& f = c.field;
   std::string& content = b.content;
 
-  if (b.exit() == ExitCode::Taken) {
+  if (b.exit() == ExitCode::Taken && !c.keepEntryValue) {
     if (f.isNumber()) {
       if (f.decimals != 0 && !completeDecimals(c, content)) {
         refuse(c, "Maximal" + numberText(static_cast<float>(f.length - f.decimals - 1)) +

@@ -25,6 +25,7 @@ bool askDateAgain(EntrySession& p, const DateField& field, ExitCode code) {
     if (!realDay) return true;
   }
   if (!field.checkYear && !field.checkDay) return false;
+  if (field.mayStayEmpty && p.eb.content.find_first_not_of(' ') == std::string::npos) return false;
   if (!realDay) {
     beep(p.host);
     p.eb.message = cp437("▌ Bitte ein Datum TT.MM.JJJJ eingeben, das es gibt. ▌");

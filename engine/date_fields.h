@@ -13,6 +13,7 @@ struct DateField {
   int calendarRow = 7, calendarColumn = 35;  // the calendar window's top left corner
   const char* yearMessage = nullptr;  // UTF-8: told when the year is refused (none: the beep alone)
   bool checkDay = false;              // refuse a day that does not exist also without the year check
+  bool mayStayEmpty = false;          // a field left blank is taken as it is
 };
 
 // After the engine returned `code` from a date field: true when the field

@@ -35,6 +35,7 @@ struct EntryCall {
   int helpPage = 0;
   bool homeToggle = false;
   bool redrawMark = false;  // set after a typed character was echoed
+  bool keepEntryValue = false;  // Enter confirmed the value a display-mode-2 field shows
 
   VideoMemory& video() { return host.video; }
   bool atStart() const { return cursor == field.column; }

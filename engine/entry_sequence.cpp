@@ -34,6 +34,10 @@ SequenceEnd askSequence(EntrySession& p, std::span<const EntryStep> steps, std::
     const EntryStep& step = steps[i];
     p.eb.minValue = step.minValue;
     p.eb.maxValue = step.maxValue;
+    if (step.lowChar && step.highChar) {
+      p.eb.lowChar = step.lowChar;
+      p.eb.highChar = step.highChar;
+    }
     // A message a hook left for the field asked again goes before the step's own.
     if (step.message && p.eb.message.empty()) p.eb.message = cp437(step.message);
     const std::string offered = hooks.offer ? hooks.offer(i, values[i]) : values[i];

@@ -17,6 +17,9 @@ struct EntryStep {
   double minValue = 0;
   double maxValue = 0;
   const char* message = nullptr;  // UTF-8, set before the call
+  // The characters a field of type 0 takes (lowChar, highChar); none: the default "A" to "Z".
+  const char* lowChar = nullptr;
+  const char* highChar = nullptr;
 };
 
 enum class SequenceEnd { Completed, Abandoned, BackFromFirst };

@@ -21,6 +21,7 @@ void startField(EntryCall& c) {
   b.cell(BlockCell::FieldScratch) = 0;
   c.helpPage = 0;
   c.homeToggle = false;
+  c.keepEntryValue = false;
   parseDescriptor(b);
   c.field = describedField(b);
   const Field& f = c.field;

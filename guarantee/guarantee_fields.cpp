@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/date_fields.h"
 #include "guarantee/functions.h"
 #include "printing/amount_text.h"
 #include "printing/form_writer.h"
@@ -32,6 +33,8 @@ const std::array<FieldOf, kGuaranteeFields> kFields = {{
     {nullptr, &GuaranteeRecord::thirdAmount, 8, 18, 57},
     {&GuaranteeRecord::guaranteeKind, nullptr, 37, 20, 35},
 }};
+
+constexpr std::size_t kReturnDate = 1;  // the issue date is field 0
 
 }  // namespace
 
@@ -75,6 +78,10 @@ SequenceEnd askGuaranteeFields(GarvelProgram& p, std::span<const EntryStep> step
   std::array<std::string, kGuaranteeFields> typed;
   SequenceHooks hooks;
   hooks.backTakesValue = false;
+  // The two dates must be days that exist (or stay empty, taken over empty).
+  hooks.askAgain = [&](std::size_t i, ExitCode code) {
+    return i <= kReturnDate && askDateAgain(p, DateField{.checkDay = true, .mayStayEmpty = true}, code);
+  };
   hooks.offer = [&](std::size_t i, const std::string&) {
     const FieldOf& f = kFields[i];
     return f.text ? p.edit.*f.text : amountContent(p.edit.*f.amount);

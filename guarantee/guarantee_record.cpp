@@ -1,8 +1,7 @@
 #include "guarantee/guarantee_record.h"
 
 #include <cmath>
-
-#include "platform/number_text.h"
+#include <string>
 
 namespace finovar {
 
@@ -38,6 +37,11 @@ std::string_view dueYear(std::string_view returnDate) {
   return returnDate.size() < 2 ? returnDate : returnDate.substr(returnDate.size() - 2);
 }
 
-float certificateValue(std::string_view certificateNo) { return textValueSingle(certificateNo); }
+std::string certificateDigits(std::string_view certificateNo) {
+  std::string digits;
+  for (const char ch : certificateNo)
+    if (ch >= '0' && ch <= '9' && !(digits.empty() && ch == '0')) digits += ch;
+  return digits;
+}
 
 }  // namespace finovar

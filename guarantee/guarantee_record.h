@@ -36,8 +36,10 @@ long long nextRecordNo(long long fileLength);
 // DueYear: the last two characters of the return date as stored.
 std::string_view dueYear(std::string_view returnDate);
 
-// The certificate number's numeric value as a single (the number at the
-// start of the text; a text that does not start with one reads as 0).
-float certificateValue(std::string_view certificateNo);
+// What certificate numbers are compared by: their digits in order, without
+// leading zeros ("B-2027-002" -> "2027002", "0012" -> "12"); the letters,
+// blanks and signs between them do not count, so a number with letters is
+// found by typing its digits. A number without digits other than zeros gives "".
+std::string certificateDigits(std::string_view certificateNo);
 
 }  // namespace finovar

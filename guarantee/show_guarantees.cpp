@@ -14,13 +14,14 @@ namespace {
 constexpr unsigned char kEsc = 27;
 
 // The first record, from 1 to count, whose certificate number has the
-// wanted value (0: none); -1 when a record could not be read (told).
-long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, float wanted, GuaranteeRecord& r) {
+// wanted digits (0: none); -1 when a record could not be read (told).
+long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, const std::string& wanted,
+                          GuaranteeRecord& r) {
   static const std::size_t offset = static_cast<std::size_t>(guaranteeLayout().offsetOf("CertificateNo"));
   std::string bytes;
   for (long long n = 1; n <= count; ++n) {
     if (!readGuaranteeBytes(p, file, n, bytes)) return -1;
-    if (certificateValue(std::string_view(bytes).substr(offset, 20)) == wanted) {
+    if (certificateDigits(std::string_view(bytes).substr(offset, 20)) == wanted) {
       r = guaranteeLayout().decode(bytes);
       return n;
     }
@@ -59,7 +60,7 @@ ShowNext findByNumber(GarvelProgram& p, RecordFile& file, long long count) {
     const ExitCode code = p.field("142611200007", numberText(0.0));
     if (code == ExitCode::Back) continue;
     if (code == ExitCode::Escape) return ShowNext::Menu;
-    const float wanted = textValueSingle(p.eb.content);
+    const std::string wanted = certificateDigits(p.eb.content);
     GuaranteeRecord r;
     const long long n = findCertificate(p, file, count, wanted, r);
     if (n < 0) continue;

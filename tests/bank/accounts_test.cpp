@@ -80,11 +80,11 @@ TEST_F(Accounts, AnEmptyPrintFlagIsAskedAgainAlsoInAChangeOnlyJOrNIsStored) {
   EXPECT_GE(host->speaker.tones.size(), 2u);
   // (Ä)ndern, then Down through every field: the flag must be typed.
   SetUp();
-  storeUsers({{"Meyer", "", "", "", "", "", "", "42", "", "J"}});
+  storeUsers({{"Meyer", "", "", "", "", "", "", "42", "37050198", "J"}});
   EXPECT_FALSE(run(std::string(kShowUser) + "42{Enter}" + "\x8E" + "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}"));
   EXPECT_EQ(user(1).printOwnAccount, "J   ") << "the record keeps its flag while none is typed";
   SetUp();
-  storeUsers({{"Meyer", "", "", "", "", "", "", "42", "", "J"}});
+  storeUsers({{"Meyer", "", "", "", "", "", "", "42", "37050198", "J"}});
   EXPECT_FALSE(run(std::string(kShowUser) + "42{Enter}Ä{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}n"));
   EXPECT_EQ(user(1).printOwnAccount.substr(0, 1), "N");
 }
@@ -109,6 +109,40 @@ TEST_F(Accounts, BackKeysAndTheAccountNumberRule) {
   EXPECT_EQ(a.name.substr(0, 2), "A ");
   EXPECT_EQ(a.accountNo.substr(0, 2), "7 ");
   EXPECT_EQ(a.bankCode, "33334444");
+}
+
+TEST_F(Accounts, AccountNumbersAreDigitsAndBankCodesHaveEight) {
+  const auto told = [&](const std::string& text) {
+    for (const VideoMemory& v : host->terminal.history())
+      if (utf8FromCp437(v.text(23)).find(text) != std::string::npos) return true;
+    return false;
+  };
+  const std::string kDigits = "Eingabe  numerisch von (0) bis (9) erlaubt";
+  const std::string kEight = "Eingabe mindestens 8 Zeichen erwartet";
+  // Typed: a letter and a blank in the account number are refused as they
+  // come; Enter after seven digits of a bank code is refused, the eighth completes it.
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(std::string(kCreateUser) + "Meyer, Hans{Enter}Hauptstr. 1{Enter}5300Bonn{Enter}Sparkasse{Enter}"
+                   "Bonn{Enter}12{Enter}7x 0{Enter}7605010{Enter}1j"));
+  EXPECT_EQ(user(1).accountNo, "70        ") << screen();
+  EXPECT_EQ(user(1).bankCode, "76050101");
+  EXPECT_TRUE(told(kDigits));
+  EXPECT_TRUE(told(kEight));
+  SetUp();
+  EXPECT_FALSE(run(std::string(kCreatePayee) + "Neu{Enter}{F1}1000{F1}1{F1}{F1}{F1}7x0{Enter}7605010{Enter}1text{Enter}s"));
+  EXPECT_EQ(payee(1).accountNo, "70        ") << screen();
+  EXPECT_EQ(payee(1).bankCode, "76050101");
+  // Taken over from a record stored before: refused with the same texts
+  // until digits are typed.
+  SetUp();
+  host->terminal.keepHistory(true);
+  storeUsers({{"Alt", "", "", "", "", "", "", "7x0", "7605010", "J"}});
+  EXPECT_FALSE(run(std::string(kShowUser) + "7{Enter}Ä" + "{Down}{Down}{Down}{Down}{Down}{Down}{Down}" +
+                   "{Down}70{Enter}{Down}76050101j"));
+  EXPECT_EQ(user(1).accountNo, "70        ") << screen();
+  EXPECT_EQ(user(1).bankCode, "76050101");
+  EXPECT_TRUE(told(kDigits));
+  EXPECT_TRUE(told(kEight));
 }
 
 TEST_F(Accounts, LookupIsNumericAndFindsTheFirstEqualRecord) {
@@ -189,7 +223,7 @@ TEST_F(Accounts, PayeeChangeConfirmedUnchangedRewritesIdenticalContent) {
 }
 
 TEST_F(Accounts, PayeeCreateWritesNothingUntilS) {
-  const std::string fields = "Neu{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}{F1}text{Enter}";
+  const std::string fields = "Neu{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}70090100text{Enter}";
   EXPECT_FALSE(run(std::string(kCreatePayee) + fields + "n"));
   EXPECT_EQ(fileBytes("Konto.dat").size(), 0u);
   EXPECT_EQ(row(7, 63, 2), " 1") << "the same record again";

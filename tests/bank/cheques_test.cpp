@@ -29,9 +29,9 @@ class Cheques : public BankRun {
     return s.str();
   }
   ChequeRecord cheque(int n) const { return chequeLayout().decode(fileBytes().substr((n - 1) * 300, 300)); }
-  void store(const char* number, float amount, const char* payee = "Huber") {
+  void store(const char* number, float amount, const char* payee = "Huber", bool cash = false) {
     ChequeRecord c;
-    c.euroChequeMark = "X";
+    (cash ? c.cashChequeMark : c.euroChequeMark) = "X";
     c.chequeNo = number;
     c.issueDate = "15.06.1990";
     c.accountNo = "4711";
@@ -192,6 +192,24 @@ TEST_F(Cheques, ChangeOnlyAfterAChequeWasShownOrStored) {
                    "7{Enter}{Down}{Down}{Down}{Down}"));
   ASSERT_EQ(fileBytes().size(), 300u) << screen();
   EXPECT_EQ(cheque(1).amount, 7.0f);
+}
+
+TEST_F(Cheques, DownOnAKindKeepsTheMarkTheChangedChequeShows) {
+  store("1", 10, "Huber", true);
+  // Down on the Eurocheque (blank) and on the cash cheque (X): the cash
+  // cheque stays marked and the cheque number follows; a new amount is stored.
+  EXPECT_FALSE(run(kShowCheques + "e1{Enter}ä{Down}{Down}" + "{Down}{Down}{Down}{Down}{Down}{Down}" + "77{Enter}" +
+                   "{Down}{Down}{Down}{Down}"));
+  EXPECT_EQ(cheque(1).amount, 77.0f) << screen();
+  EXPECT_EQ(cheque(1).cashChequeMark, "X   ");
+  EXPECT_EQ(cheque(1).euroChequeMark, "    ");
+  EXPECT_NE(row(24).find("(Ä)ndern"), std::string::npos) << "stored: the choice line\n" << screen();
+  // A new cheque shows no mark: Down takes none over from the cheque before.
+  SetUp();
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(kNewCheque + "x" + chequeFields("5") + "{Esc}" + kNewCheque + "{Down}{Down}{Down}"));
+  EXPECT_EQ(fileBytes().size(), 300u);
+  EXPECT_EQ(row(7, 24, 1), ".") << "the marking started again at the Eurocheque\n" << screen();
 }
 
 TEST_F(Cheques, TheListTotalIncludesTheChequeOnScreenAtEsc) {

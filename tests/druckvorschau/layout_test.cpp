@@ -193,6 +193,59 @@ TEST(PreviewLayout, UnknownCodesAreMarkedAtTheirPlaceAndTakeNoColumn) {
   EXPECT_EQ(alone[0].marks[0].line, 1);
 }
 
+// Bytes fed in pieces, an ESC at the end of one of them among them, give
+// the pages the whole gives; each page is handed on as it is complete.
+TEST(PreviewLayout, BytesInPiecesGiveThePagesOfTheWhole) {
+  const std::string bytes = "Hallo\033@Welt\r\n\033" + transferRange(Edition::Extended, 2) + "\a\033";
+  const auto whole = layOutPages(bytes);
+  for (std::size_t piece : {1u, 2u, 7u, 4096u}) {
+    std::vector<PrintedPage> pages;
+    PageLayout layout({}, [&](PrintedPage&& page) { pages.push_back(std::move(page)); });
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+      ASSERT_TRUE(layout.feed(std::string_view(bytes).substr(at, piece)));
+    ASSERT_TRUE(layout.finish());
+    ASSERT_EQ(pages.size(), whole.size()) << piece;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(pages[p].lines, whole[p].lines) << piece;
+      ASSERT_EQ(pages[p].glyphs.size(), whole[p].glyphs.size()) << piece;
+      ASSERT_EQ(pages[p].marks.size(), whole[p].marks.size()) << piece;
+      for (std::size_t m = 0; m < pages[p].marks.size(); ++m)
+        EXPECT_EQ(pages[p].marks[m].text, whole[p].marks[m].text) << piece;
+    }
+  }
+}
+
+TEST(PreviewLayout, BoundsOfLineAndPagesStopTheLayoutAtTheirPlace) {
+  struct Case {
+    std::string bytes;
+    LayoutBound bound;
+    long long line;
+    std::size_t pages;
+  };
+  // Lines of 8 bytes (codes and CR count, LF and FF do not), 2 pages.
+  const Case cases[] = {
+      {"1234567\r\n\033E\033F1234\n", LayoutBound::None, 3, 2},
+      {"1\r\n123456789\r\n", LayoutBound::LongLine, 2, 0},
+      {"\r\r\r\r\r\r\r\r\r", LayoutBound::LongLine, 1, 0},
+      {std::string(9, '\0'), LayoutBound::LongLine, 1, 0},
+      {"12345678\n9", LayoutBound::LongLine, 2, 0},  // a line feed keeps the column
+      {"\t\t", LayoutBound::LongLine, 1, 0},
+      {"A\fB\f", LayoutBound::None, 1, 2},
+      {"A\fB\fC", LayoutBound::TooManyPages, 1, 2},
+      {std::string(200000, '\f'), LayoutBound::TooManyPages, 1, 2},
+  };
+  for (const Case& c : cases) {
+    std::size_t pages = 0;
+    PageLayout layout({.longestLine = 8, .mostPages = 2}, [&](PrintedPage&&) { ++pages; });
+    const bool fed = layout.feed(c.bytes);
+    const bool finished = layout.finish();
+    EXPECT_EQ(fed && finished, c.bound == LayoutBound::None) << c.bytes;
+    EXPECT_EQ(layout.boundPassed(), c.bound) << c.bytes;
+    EXPECT_EQ(layout.inputLine(), c.line) << c.bytes;
+    EXPECT_EQ(pages, c.pages) << c.bytes;
+  }
+}
+
 TEST(PreviewLayout, CodesAfterTheLastFormMakeNoPage) {
   std::string job = storedTransferForm(Edition::Standard, transfer(1), TransferPrint::Single);
   EXPECT_EQ(layOutPages(job + "\033F\033F").size(), 1u);

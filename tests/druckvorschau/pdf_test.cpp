@@ -74,26 +74,41 @@ TEST_F(PreviewPdf, StandardFormAndGuaranteesInTheirPitches) {
   expectAt(two, "Süd", 0, 13, 58, kElite);
 }
 
-TEST_F(PreviewPdf, UnknownCodesAreMarkedAndTold) {
+// A mark's name stands right of the printed text on its line, so the text
+// after a code keeps its columns and nothing printed is hidden.
+TEST_F(PreviewPdf, UnknownCodesAreMarkedBesideTheTextAndTold) {
   std::string form = storedTransferForm(Edition::Standard, transfer(1), TransferPrint::Single);
   form.insert(form.find("Rechnung"), "\033@");
   form.insert(form.find("Kunden-Nr."), "\007");
-  const PdfText pdf = render(form);
-  ASSERT_EQ(pdf.pages.size(), 1u);
+  const PdfText pdf = render("Hallo\033@Welt\r\n" + form);
+  ASSERT_EQ(pdf.pages.size(), 2u);
   std::vector<const PdfWord*> marks;
-  for (const PdfWord& w : pdf.words)
-    if (w.text.find("‹") != std::string::npos || w.text.find("›") != std::string::npos) marks.push_back(&w);
   std::string all;
-  for (const PdfWord& w : pdf.words) all += " [" + w.text + "]";
-  ASSERT_EQ(marks.size(), 3u) << all;  // "‹ESC" "@›" and "‹BEL›"
+  for (const PdfWord& w : pdf.words) {
+    all += " [" + w.text + "]";
+    if (w.text.find("‹") != std::string::npos || w.text.find("›") != std::string::npos) marks.push_back(&w);
+  }
+  ASSERT_EQ(marks.size(), 5u) << all;  // "‹ESC" "@›" twice and "‹BEL›"
+  expectAt(pdf, "HalloWelt", 0, 1, 1, kPica);
   EXPECT_EQ(marks[0]->text + " " + marks[1]->text, "‹ESC @›");
-  EXPECT_EQ(marks[0]->column(kPica), 4);
-  EXPECT_EQ(marks[0]->line(), 9);
-  EXPECT_EQ(marks[2]->text, "‹BEL›");
-  EXPECT_EQ(marks[2]->line(), 11);
-  EXPECT_NE(last.out.find("2 unbekannte Steuercodes rot markiert"), std::string::npos) << last.out;
+  EXPECT_EQ(marks[0]->line(), 1);
+  EXPECT_EQ(marks[2]->text + " " + marks[3]->text, "‹ESC @›");
+  EXPECT_EQ(marks[2]->line(), 9);
+  EXPECT_EQ(marks[4]->text, "‹BEL›");
+  EXPECT_EQ(marks[4]->line(), 11);
+  // Each name right of every printed word of its line.
+  for (const PdfWord* mark : marks) {
+    for (const PdfWord& w : pdf.words) {
+      const bool printed = w.text.find("‹") == std::string::npos && w.text.find("›") == std::string::npos;
+      if (printed && w.page == mark->page && w.line() == mark->line()) {
+        EXPECT_GT(mark->x, w.right) << mark->text << " over " << w.text;
+      }
+    }
+  }
+  EXPECT_NE(last.out.find("3 unbekannte Steuercodes rot markiert"), std::string::npos) << last.out;
   // The text after the code keeps its column.
-  expectAt(pdf, "Rechnung", 0, 9, 4, kPica);
+  expectAt(pdf, "Rechnung", 1, 9, 4, kPica);
+  expectAt(pdf, "Kunden-Nr.", 1, 11, 4, kPica);
 }
 
 TEST_F(PreviewPdf, FormLinesGivenAndOutputNamed) {

@@ -126,6 +126,7 @@ struct PdfWord {
   int page;
   double x, y;  // left edge and middle, in points
   std::string text;
+  double right = 0;  // right edge, in points
   int line() const { return static_cast<int>(y / 12.0) + 1; }
   int column(int pitch) const { return static_cast<int>(std::lround((x - 18.0) * 10.0 / pitch)) + 1; }
 };
@@ -164,7 +165,7 @@ inline PdfText readPdf(const std::filesystem::path& pdf) {
       std::string t = m[5];
       for (std::size_t at; (at = t.find("&amp;")) != std::string::npos;) t.replace(at, 5, "&");
       text.words.push_back({static_cast<int>(text.pages.size()) - 1, std::stod(m[1]),
-                            (std::stod(m[2]) + std::stod(m[4])) / 2, t});
+                            (std::stod(m[2]) + std::stod(m[4])) / 2, t, std::stod(m[3])});
     }
   }
   return text;

@@ -199,5 +199,48 @@ TEST(FieldCases, ShortDescriptorsKeepTheCellsTheyDoNotReach) {
   EXPECT_EQ(rig.content(), "x       ");
 }
 
+// A change screen writes the stored value where the field is and reads the
+// field in display mode 2: Enter on what is shown, untyped, keeps it.
+TEST(FieldCases, EnterConfirmsTheValueAKeptFieldShows) {
+  struct Case {
+    const char* what;
+    const char* descriptor;
+    const char* shown;  // what the screen shows at the field before the call
+    const char* content;
+    const char* keys;
+    int exitCode;
+    const char* result;
+    double value;
+    double max = 100000;
+  } cases[] = {
+      {"an amount", "225909090027", "  1000.00", " 1000", "{Enter}", 0, "  1000.00", 1000},
+      {"an amount shown rounded to its decimals", "225817100027", " 246913.41", " 246913.4", "{Enter}", 0,
+       " 246913.40", 246913.4, 999999},
+      {"a post code of at least 4 digits", "243209040407", "8000", "8000", "{Enter}", 0, "8000", 8000},
+      {"a date of at least 10 characters", "212607101007", "01.02.2027", "01.02.2027", "{Enter}", 0, "01.02.2027",
+       1.02},
+      {"a text longer than the field, shown cut", "212611190007", "B-2027-002", "B-2027-002          ", "{Enter}",
+       0, "B-2027-002         ", 0},
+      {"the range still applies", "225909090027", "200000.00", " 200000", "{Enter}50{Enter}", 0, "    50.00", 50},
+      {"typed over and rubbed out: the screen shows another value", "243209040407", "8000", "8000",
+       "9{Bksp}{Enter}{Esc}", 3, "8000", 8000},
+      {"nothing shown: the minimum is asked for", "243209040407", "    ", "8000", "{Enter}{Esc}", 3, "8000", 8000},
+      {"another value shown: a number is 0", "225909090027", "    12.00", " 1000", "{Enter}", 0, "     0.00", 0},
+      {"dotted fields are not display mode 2", "143209040407", "8000", "8000", "{Enter}{Esc}", 3, "8000", 8000},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.block.descriptor = c.descriptor;
+    parseDescriptor(rig.block);
+    const Field f = describedField(rig.block);
+    rig.host.video.writeAt(f.row, f.column, c.shown, makeAttr(15, 0));
+    ASSERT_TRUE(rig.call(c.descriptor, c.content, c.keys, {.max = c.max})) << c.what << "\n" << rig.dump();
+    EXPECT_EQ(rig.block.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(rig.content(), c.result) << c.what;
+    EXPECT_DOUBLE_EQ(rig.block.valueDouble, c.value) << c.what;
+    EXPECT_EQ(rig.test.terminal.keysLeft(), 0u) << c.what << ": keys left over";
+  }
+}
+
 }  // namespace
 }  // namespace finovar::enginetest

@@ -52,12 +52,16 @@ TEST(GuaranteeRecord, CountAndNextRecordNoRoundTheLength) {
   }
 }
 
-TEST(GuaranteeRecord, DueYearAndCertificateValue) {
+TEST(GuaranteeRecord, DueYearAndCertificateDigits) {
   EXPECT_EQ(dueYear("31.12.1991"), "91");
   EXPECT_EQ(dueYear("31.12.91  "), "  ");
-  EXPECT_EQ(certificateValue("0012"), certificateValue("12"));
-  EXPECT_EQ(certificateValue("  12-B"), 12.0f);
-  EXPECT_EQ(certificateValue("A-77"), 0.0f);
+  EXPECT_EQ(certificateDigits("0012"), certificateDigits("12"));
+  EXPECT_EQ(certificateDigits("B-2027-002"), "2027002");
+  EXPECT_EQ(certificateDigits("  12-B 3"), "123");
+  EXPECT_EQ(certificateDigits("A-00770"), "770");
+  EXPECT_EQ(certificateDigits("12345678901234567890"), "12345678901234567890") << "no rounding of long numbers";
+  EXPECT_EQ(certificateDigits("ohne"), "");
+  EXPECT_EQ(certificateDigits(" 0"), "") << "the search field's 0 finds a number without digits";
 }
 
 }  // namespace

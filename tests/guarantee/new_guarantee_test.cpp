@@ -86,6 +86,30 @@ TEST_F(GarvelRun, NAtTheConfirmationKeepsTheValuesForCorrectionAndWritesNothing)
   EXPECT_EQ(record(1).workDone.substr(0, 10), "Dachdecker");
 }
 
+TEST_F(GarvelRun, DatesThatAreNoDaysAreRefusedAndAskedAgain) {
+  const char* const kNoDays[] = {"32.13.2027", "29.02.1991", "31.04.1990", "00.01.1990", "1.2.1990ab"};
+  for (const char* date : kNoDays) {
+    SetUp();
+    host->terminal.keepHistory(true);
+    // Refused as the issue date, then as the return date; each asked again.
+    std::array<std::string, 12> values = kFirst;
+    values[0] = std::string(date) + "01.02.1990";
+    values[1] = std::string(date) + "31.12.1991";
+    EXPECT_FALSE(run("{Enter}" + entryKeys(values) + "J"));
+    ASSERT_EQ(file().size(), 252u) << date << "\n" << screen();
+    EXPECT_EQ(record(1).issueDate, "01.02.1990") << date;
+    EXPECT_EQ(record(1).returnDate, "31.12.1991") << date;
+    EXPECT_TRUE(everShown(24, "Bitte ein Datum TT.MM.JJJJ eingeben, das es gibt.")) << date;
+  }
+  // A change is refused the same way; an empty date taken over with F1 stays empty.
+  SetUp();
+  EXPECT_FALSE(run("{Enter}" + std::string("{F1}{F1}") + entryKeys(kFirst).substr(20) + "J"));
+  ASSERT_EQ(file().size(), 252u) << screen();
+  EXPECT_EQ(record(1).issueDate, std::string(10, ' '));
+  EXPECT_FALSE(run("{Down}{Enter}N4711-A-1234567890XY{Enter}Ä30.02.1990"));
+  EXPECT_NE(row(24).find("Bitte ein Datum TT.MM.JJJJ eingeben, das es gibt."), std::string::npos) << screen();
+}
+
 TEST_F(GarvelRun, OnlyJStoresAtTheConfirmation) {
   // ESC, Enter, F1 and other letters are no answer: the question stays.
   EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "{Esc}{Enter}{F1}{Down}x"));
@@ -114,7 +138,7 @@ TEST_F(GarvelRun, AmountsAreTakenToTheCentInDoublePrecision) {
   EXPECT_EQ(amountAt(b, 195), 246913.40);
   EXPECT_EQ(amountAt(b, 40), 99999.99);
   EXPECT_EQ(amountAt(b, 206), 12.34);
-  EXPECT_FALSE(run("{Down}{Enter}n4711{Enter}"));
+  EXPECT_FALSE(run("{Down}{Enter}n47111234567890{Enter}"));
   EXPECT_EQ(row(17, 57, 11), "  246913.40") << screen();
 }
 

@@ -26,17 +26,19 @@ TEST_F(GarvelRun, KeysThatAreNoChoiceSelectNothing) {
   EXPECT_TRUE(host->printer.bytes.empty());
 }
 
-TEST_F(GarvelRun, FindByNumberComparesNumbersAndShowsTheFirstMatch) {
-  store({guarantee("A-77", "31.12.1990", 1, "Erster ohne Nummer"), guarantee("0012", "31.12.1990", 2, "Zwoelf mit Nullen"),
-         guarantee("12", "31.12.1990", 3, "Zwoelf ohne"), guarantee("B-1", "31.12.1990", 4, "Zweiter ohne")});
+TEST_F(GarvelRun, FindByNumberComparesTheDigitsAndShowsTheFirstMatch) {
+  store({guarantee("A-77", "31.12.1990", 1, "Erster mit Buchstabe"), guarantee("0012", "31.12.1990", 2, "Zwoelf mit Nullen"),
+         guarantee("12", "31.12.1990", 3, "Zwoelf ohne"), guarantee("B-2027-002", "31.12.1990", 4, "Mit Jahr"),
+         guarantee("ohne", "31.12.1990", 5, "Ohne Ziffern")});
   struct Case {
     const char* number;
     const char* principal;
   };
-  const Case cases[] = {{"12", "Zwoelf mit Nullen"}, {"0012", "Zwoelf mit Nullen"}, {"0", "Erster ohne Nummer"}};
+  const Case cases[] = {{"12", "Zwoelf mit Nullen"}, {"0012", "Zwoelf mit Nullen"}, {"2027002", "Mit Jahr"},
+                        {"77", "Erster mit Buchstabe"}, {"0", "Ohne Ziffern"}, {"0077", "Erster mit Buchstabe"}};
   for (const Case& c : cases) {
     EXPECT_FALSE(run(std::string(kShow) + "N" + c.number + "{Enter}"));
-    EXPECT_EQ(row(13, 35, 18).substr(0, std::string(c.principal).size()), c.principal) << c.number << "\n" << screen();
+    EXPECT_EQ(row(13, 35, 20).substr(0, std::string(c.principal).size()), c.principal) << c.number << "\n" << screen();
   }
   // The twelve values at their places, the amounts as ########.##.
   EXPECT_EQ(row(9, 57, 11), "       1.00");
@@ -79,6 +81,23 @@ TEST_F(GarvelRun, ChangeAnsweredNBringsBackTheStoredValuesAndJWritesOnlyThatReco
   EXPECT_EQ(record(2).principal.substr(0, 4), "Neu ");
   EXPECT_EQ(record(2).securityAmount, 20.0);
   EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "a stored change leads back to the menu\n" << screen();
+}
+
+TEST_F(GarvelRun, ChangeConfirmedWithEnterInEveryFieldKeepsWhatTheFormShows) {
+  GuaranteeRecord r = guarantee("7", "31.12.1991", 1000, "Bauherr");
+  r.extraText = "Los 3";
+  r.secondAmount = 2500.5;
+  r.thirdAmount = 3;
+  store({r});
+  const std::string before = file();
+  std::string enterEach;
+  for (int i = 0; i < 12; ++i) enterEach += "{Enter}";
+  // Enter in every field, N (the stored values again), Enter in every field, J.
+  EXPECT_FALSE(run(std::string(kShow) + "N7{Enter}Ä" + enterEach + "N" + enterEach + "J"));
+  EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "the change was stored\n" << screen();
+  EXPECT_EQ(file(), before);
+  EXPECT_EQ(record(1).securityAmount, 1000.0);
+  EXPECT_EQ(record(1).secondAmount, 2500.5);
 }
 
 TEST_F(GarvelRun, ListAllLeftWithEscOnTheThirdRecordTotalsThoseThree) {

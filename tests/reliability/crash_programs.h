@@ -30,7 +30,7 @@ inline std::vector<Program> storingPrograms(int stores) {
   const std::string down = "{Down}";
   return {
       {"payees", "Konto.dat", 180,
-       times(stores, "{Down}{Down}{Down}{Down}{Enter}Kunde{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}{F1}text{Enter}s"),
+       times(stores, "{Down}{Down}{Down}{Down}{Enter}Kunde{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}70090100text{Enter}s"),
        bank},
       {"accounts", "benutzer.dat", 150,
        times(stores, "{Down}{Down}{Enter}Meyer, Hans{Enter}Hauptstr. 1{Enter}5300Bonn{Enter}Sparkasse{Enter}"

@@ -41,7 +41,7 @@ class FailingIo : public FileIo {
 };
 
 constexpr const char* kStorePayee =
-    "{Down}{Down}{Down}{Down}{Enter}Kunde{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}{F1}text{Enter}s";
+    "{Down}{Down}{Down}{Down}{Enter}Kunde{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}70090100text{Enter}s";
 
 TEST(Injection, EveryFailedCallOfAStoreIsToldInGermanAndStoresNothingOrAll) {
   const auto dir = std::filesystem::temp_directory_path() / ("finovar-inject-" + std::to_string(::getpid()));

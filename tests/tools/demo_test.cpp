@@ -45,8 +45,10 @@ TEST(Demo, FillsAnEmptyOrNewDirectoryWithWholeCp437RecordsOfEveryKindForTheYear)
     ASSERT_NE(kind, nullptr) << name;
     std::stringstream bytes, out, err;
     bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-    EXPECT_FALSE(bytes.str().empty()) << name;
-    EXPECT_EQ(kind->write(bytes.str(), out, err), 0) << name << ": " << err.str();
+    const std::string all = bytes.str();
+    EXPECT_FALSE(all.empty()) << name;
+    RecordSource in(all);
+    EXPECT_EQ(kind->write(in, out, err, {}), 0) << name << ": " << err.str();
     // Every text field as the programs read it: CP437, no UTF-8 in it.
     const std::string texts = cp437(out.str());
     const std::size_t at = utf8SequenceIn(texts);

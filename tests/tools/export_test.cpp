@@ -10,6 +10,7 @@
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/cp437.h"
+#include "tools/export/csv_export.h"
 #include "tools/export/record_kinds.h"
 
 namespace finovar {
@@ -19,11 +20,12 @@ struct Exported {
   std::string out, err;
 };
 
-Exported exportFile(const char* fileName, const std::string& bytes) {
+Exported exportFile(const char* fileName, const std::string& bytes, const CsvOptions& options = {}) {
   const RecordKind* kind = kindOfFile(fileName);
   EXPECT_NE(kind, nullptr) << fileName;
   std::ostringstream out, err;
-  if (kind) kind->write(bytes, out, err);
+  RecordSource in(bytes);
+  if (kind) kind->write(in, out, err, options);
   return {out.str(), err.str()};
 }
 
@@ -103,6 +105,52 @@ TEST(Export, ADeductionIsARowPerPositionWithItsHead) {
   c.chequeNo = "000123";
   c.amount = 900000;
   EXPECT_NE(exportFile("SCHECK.90", chequeLayout().encode(c)).out.find("900000.00"), std::string::npos);
+}
+
+// A text a spreadsheet would run as a formula shows as the text it is; a
+// plain number with its sign, and every amount, stays a number.
+TEST(Export, TextsThatWouldRunAsFormulasAreNeutralisedAndAmountsStayNumbers) {
+  const struct {
+    std::string stored, cell;
+  } cases[] = {
+      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
+      {"+49 89 1234", "\"'+49 89 1234\""},
+      {"-2+3", "\"'-2+3\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\tTab", "○Tab"},  // a stored control byte is its glyph: no tab reaches the cell
+      {"-", "\"'-\""},
+      {"-12", "-12"},
+      {"+3,50", "\"+3,50\""},
+      {"-12.5", "-12.5"},
+      {"Huber = Maier", "Huber = Maier"},
+      {" =A1", " =A1"},
+  };
+  for (const auto& c : cases) {
+    UserAccount a;
+    a.name = c.stored;
+    a.street = "x";
+    const auto rows = lines(exportFile("benutzer.dat", userAccountLayout().encode(a)).out);
+    ASSERT_EQ(rows.size(), 2u) << c.stored;
+    EXPECT_EQ(rows[1], c.cell + ",x,,,,,,,,") << c.stored;
+    const auto raw = lines(exportFile("benutzer.dat", userAccountLayout().encode(a), {.raw = true}).out);
+    EXPECT_EQ(raw.at(1), csvField(exportedText(c.stored)) + ",x,,,,,,,,") << c.stored;
+  }
+  EXPECT_TRUE(looksLikeFormula("\tA"));
+  EXPECT_TRUE(looksLikeFormula("\rA"));
+  TransferRecord t;
+  t.payeeName = "=1+1";
+  t.amount = -12.5f;
+  const auto rows = lines(exportFile("NUEBER.90", transferLayout(Edition::Standard).encode(t)).out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[1].find(",\"'=1+1\","), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find(",-12.50,"), std::string::npos) << rows[1];
+  DeductionRecord d;
+  d.reason = "@Rabatt";
+  d.positions[0] = {"-1", "", "=A", 1, -2, -2};
+  d.netTotal = -2;
+  EXPECT_EQ(lines(exportFile("KUERZ.90", encodeDeduction(d)).out).at(1),
+            ",,,-2.00,\"'@Rabatt\",1,-1,,\"'=A\",1.00,-2.00,-2.00");
 }
 
 TEST(Export, GuaranteesKeepTheirDoubleAmountsToTheCent) {

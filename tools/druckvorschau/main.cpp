@@ -1,20 +1,20 @@
 // druckvorschau: the bytes the suite sent to the printer, shown as a PDF.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/error_text.h"
+#include "platform/regular_file.h"
+#include "platform/write_all.h"
 #include "tools/druckvorschau/arguments.h"
 #include "tools/druckvorschau/pdf_pages.h"
 #include "tools/druckvorschau/print_layout.h"
+#include "tools/druckvorschau/replaced_file.h"
 
 #ifndef FINOVAR_VERSION
 #define FINOVAR_VERSION "1.0"
@@ -46,12 +46,20 @@ void help() {
                "  --help     diese Hilfe anzeigen und beenden\n"
                "  --version  die Versionsangabe anzeigen und beenden\n"
                "\n"
-               "Steuercodes, die die Programme nicht senden, erscheinen als rote Marke an\n"
-               "ihrer Stelle; ihre Zahl wird auf der Standardfehlerausgabe genannt.\n"
+               "Steuercodes, die die Programme nicht senden, erscheinen als roter Strich an\n"
+               "ihrer Stelle und mit ihrem Namen rot rechts neben der Zeile; ihre Zahl wird\n"
+               "auf der Standardfehlerausgabe genannt.\n"
+               "\n"
+               "DATEI und PDF müssen gewöhnliche Dateien sein (ein Verweis auf eine: dann wird\n"
+               "deren Ziel ersetzt); ein Verzeichnis, ein Gerät oder eine Pipe wird\n"
+               "abgewiesen. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen\n"
+               "werden höchstens 16 MB, Zeilen bis 1024 Zeichen und 5000 Seiten; was darüber\n"
+               "hinausgeht, wird gemeldet und nicht dargestellt.\n"
                "\n"
                "Beendigungsstatus:\n"
                " 0  wenn OK,\n"
-               " 1  bei Problemen (Datei nicht lesbar, PDF nicht schreibbar, falscher Aufruf).\n"
+               " 1  bei Problemen (Datei nicht lesbar oder zu groß, PDF nicht schreibbar,\n"
+               "    falscher Aufruf).\n"
                "\n"
                "Mehr dazu: man finovar\n";
 }
@@ -65,60 +73,109 @@ int fail(const std::string& text) {
 
 std::string systemWords(int err, ErrorContext context) { return utf8FromCp437(errorText(err, context)); }
 
-bool readAll(const std::string& name, std::string& bytes, std::string& error) {
+// The printer's bytes read at the most: many hundred forms of the suite.
+constexpr std::size_t kLargestInput = 16u << 20;
+constexpr const char* kLargestInputText = "16 MB";
+
+std::string tooLargeText(const std::string& name) {
+  return name + ": mehr als " + kLargestInputText + " Druckdaten; die Vorschau liest höchstens " + kLargestInputText;
+}
+
+// Where the bytes come from: a regular file the user names, or standard input.
+struct Input {
+  std::string name;  // for the messages
+  int fd = -1;
+  bool own = false;
+  ~Input() {
+    if (own) ::close(fd);
+  }
+};
+
+bool openInput(const std::string& name, Input& in, std::string& error) {
   if (name == "-") {
-    std::ostringstream all;
-    all << std::cin.rdbuf();
-    if (std::cin.bad()) {
-      error = "Standardeingabe: nicht lesbar";
+    in.name = "Standardeingabe";
+    in.fd = STDIN_FILENO;
+    struct stat st {};
+    if (::fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      error = in.name + ": " + utf8FromCp437(notAFileText(st.st_mode));
       return false;
     }
-    bytes = all.str();
     return true;
   }
-  errno = 0;
-  std::ifstream in(name, std::ios::binary);
-  if (!in) {
-    const int err = errno ? errno : ENOENT;
-    error = name + ": " + (err == ENOENT ? "Datei nicht gefunden" : systemWords(err, ErrorContext::OpeningFile));
+  in.name = name;
+  std::string why;
+  in.fd = openRegularFile(name, why);
+  if (in.fd < 0) {
+    error = name + ": " + utf8FromCp437(why);
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = name + ": " + systemWords(errno ? errno : EIO, ErrorContext::UsingFile);
+  in.own = true;
+  struct stat st {};
+  if (::fstat(in.fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > kLargestInput) {
+    error = tooLargeText(name);
     return false;
   }
   return true;
 }
 
-// The PDF replaces the file whole, or not at all: written beside it first.
-bool writeAll(const std::string& name, const std::string& pdf, std::string& error) {
-  if (name == "-") {
-    std::cout.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-    std::cout.flush();
-    if (!std::cout) error = "Standardausgabe: nicht schreibbar";
-    return static_cast<bool>(std::cout);
+std::string boundText(const Input& in, const PageLayout& layout) {
+  switch (layout.boundPassed()) {
+    case LayoutBound::LongLine:
+      return in.name + ": Zeile " + std::to_string(layout.inputLine()) + " ist länger als " +
+             std::to_string(kLongestLine) + " Zeichen; so lange Zeilen senden die Programme nicht";
+    case LayoutBound::TooManyPages:
+      return in.name + ": mehr als " + std::to_string(kMostPages) + " Seiten; die Vorschau zeigt höchstens " +
+             std::to_string(kMostPages);
+    case LayoutBound::None: break;
   }
-  const std::string temporary = name + ".tmp" + std::to_string(::getpid());
-  errno = 0;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-    if (out) out.close();
-    if (!out) {
-      const int err = errno ? errno : EIO;
-      std::remove(temporary.c_str());
-      error = name + ": " + systemWords(err, ErrorContext::OpeningFile);
-      return false;
-    }
+  return {};
+}
+
+// Where the PDF goes: standard output, or a file replaced whole.
+struct Output {
+  bool toStandardOutput = false;
+  ReplacedFile file;
+  int error = 0;  // errno of the first write that failed
+  bool write(std::string_view bytes) {
+    const bool written = toStandardOutput ? writeAll(STDOUT_FILENO, bytes) : file.write(bytes);
+    if (!written && error == 0) error = errno ? errno : EIO;
+    return written;
   }
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-    const int err = errno;
-    std::remove(temporary.c_str());
-    error = name + ": " + systemWords(err, ErrorContext::OpeningFile);
-    return false;
+};
+
+// Reads the input piece by piece into the layout, each page drawn as it is
+// complete: only one page and one piece are held at a time.
+int preview(const PreviewArguments& args, Input& in, Output& out) {
+  std::size_t marks = 0, total = 0;
+  PdfDocument pdf([&out](std::string_view bytes) { return out.write(bytes); });
+  PageLayout layout({.formLines = args.formLines}, [&](PrintedPage&& page) {
+    marks += page.marks.size();
+    pdf.addPage(page);
+  });
+  std::vector<char> piece(64 * 1024);
+  for (;;) {
+    const long n = readSome(in.fd, piece.data(), piece.size());
+    if (n < 0) return fail(in.name + ": " + systemWords(errno, ErrorContext::UsingFile));
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+    if (total > kLargestInput)
+      return fail(tooLargeText(in.name));
+    if (!layout.feed(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return fail(boundText(in, layout));
+    if (out.error != 0) break;
   }
-  return true;
+  if (total == 0) return fail(in.name + ": keine Druckdaten");
+  if (!layout.finish()) return fail(boundText(in, layout));
+  std::string error;
+  const bool drawn = pdf.finish(error);
+  releaseFonts();
+  const std::string where = out.toStandardOutput ? std::string("Standardausgabe") : args.output;
+  if (out.error != 0) return fail(where + ": " + systemWords(out.error, ErrorContext::UsingFile));
+  if (!drawn) return fail("PDF nicht erzeugt: " + error);
+  if (!out.toStandardOutput && !out.file.commit(error)) return fail(error);
+  if (marks > 0)
+    std::cerr << kName << ": " << marks << (marks == 1 ? " unbekannter Steuercode" : " unbekannte Steuercodes")
+              << " rot markiert\n";
+  return 0;
 }
 
 }  // namespace
@@ -136,19 +193,11 @@ int main(int argc, char** argv) {
   }
   if (args.output == "-" && ::isatty(STDOUT_FILENO))
     return fail("das PDF wird nicht auf ein Terminal geschrieben (-o DATEI angeben)");
-  std::string bytes, error;
-  if (!readAll(args.input, bytes, error)) return fail(error);
-  if (bytes.empty())
-    return fail((args.input == "-" ? std::string("Standardeingabe") : args.input) + ": keine Druckdaten");
-  const std::vector<PrintedPage> pages = layOutPages(bytes, {.formLines = args.formLines});
-  const std::string pdf = renderPdf(pages, error);
-  releaseFonts();
-  if (pdf.empty()) return fail("PDF nicht erzeugt: " + error);
-  if (!writeAll(args.output, pdf, error)) return fail(error);
-  std::size_t marks = 0;
-  for (const PrintedPage& page : pages) marks += page.marks.size();
-  if (marks > 0)
-    std::cerr << kName << ": " << marks << (marks == 1 ? " unbekannter Steuercode" : " unbekannte Steuercodes")
-              << " rot markiert\n";
-  return 0;
+  Input in;
+  std::string error;
+  if (!openInput(args.input, in, error)) return fail(error);
+  Output out;
+  out.toStandardOutput = args.output == "-";
+  if (!out.toStandardOutput && !out.file.open(args.output, error)) return fail(error);
+  return preview(args, in, out);
 }

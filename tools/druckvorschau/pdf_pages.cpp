@@ -20,16 +20,47 @@ constexpr double kNarrowestPage = 8.5 * 72.0;
 // The characters' height, the same in every pitch as on the printer.
 constexpr double kGlyphHeight = 10.0;
 constexpr double kBaseline = 9.5;  // below the top of the line: the face fits its line
-constexpr double kMarkSize = 6.0;
+constexpr double kMarkSize = 7.0;
+// Between the printed lines and the names of their marks.
+constexpr double kMarkGap = 9.0;
+// Names of one line's marks at the most; a run of one code counts once.
+constexpr std::size_t kMostMarkNames = 8;
 const char* const kFont = "DejaVu Sans Mono";
 
-cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+// The names of the marks of one line, as they stand right of it.
+struct MarkLine {
+  int line;
+  std::string text;
+};
+
+// "‹ESC @› ‹BEL›", a run of the same code as "‹NUL› ×12".
+std::vector<MarkLine> markLines(const std::vector<CodeMark>& marks) {
+  std::vector<MarkLine> lines;
+  std::size_t names = 0;
+  for (std::size_t i = 0; i < marks.size();) {
+    std::size_t j = i + 1;
+    while (j < marks.size() && marks[j].line == marks[i].line && marks[j].text == marks[i].text) ++j;
+    if (lines.empty() || lines.back().line != marks[i].line) {
+      lines.push_back({marks[i].line, {}});
+      names = 0;
+    }
+    std::string& text = lines.back().text;
+    if (names < kMostMarkNames) {
+      text += (text.empty() ? "" : " ") + ("\u2039" + marks[i].text + "\u203a");
+      if (j - i > 1) text += " \u00d7" + std::to_string(j - i);
+    } else if (names == kMostMarkNames) {
+      text += " \u2026";
+    }
+    ++names;
+    i = j;
+  }
+  return lines;
 }
 
-double pageWidth(const PrintedPage& page) {
-  return std::max(kNarrowestPage, 2 * kLeftMargin + page.width * kPointsPerUnit);
+double textWidth(const PrintedPage& page) {
+  int right = page.width;
+  for (const CodeMark& mark : page.marks) right = std::max(right, mark.x);
+  return kLeftMargin + right * kPointsPerUnit;
 }
 
 double pageHeight(const PrintedPage& page) { return std::max(1, page.lines) * kLineHeight; }
@@ -44,12 +75,23 @@ class Painter {
     cairo_font_options_destroy(options);
   }
 
-  void page(const PrintedPage& page) {
+  // Sets the size of the page about to be drawn, then draws it.
+  void page(cairo_surface_t* surface, const PrintedPage& page) {
+    const std::vector<MarkLine> names = markLines(page.marks);
+    const double namesAt = textWidth(page) + kMarkGap;
+    double width = std::max(kNarrowestPage, textWidth(page) + kLeftMargin);
+    useMarkFont();
+    for (const MarkLine& line : names) {
+      cairo_text_extents_t e;
+      cairo_text_extents(cr_, line.text.c_str(), &e);
+      width = std::max(width, namesAt + e.x_advance + kLeftMargin);
+    }
+    cairo_pdf_surface_set_size(surface, width, pageHeight(page));
     cairo_set_source_rgb(cr_, 1, 1, 1);
     cairo_paint(cr_);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     drawGlyphs(page.glyphs);
-    drawMarks(page.marks);
+    drawMarks(page.marks, names, namesAt);
   }
 
  private:
@@ -103,28 +145,26 @@ class Painter {
     }
   }
 
-  // A mark: its text in red in a red frame, in the upper half of its line;
-  // marks at the same place stand side by side.
-  void drawMarks(const std::vector<CodeMark>& marks) {
+  void useMarkFont() {
     cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr_, kMarkSize);
-    double lastEnd = -1;
-    int lastLine = -1;
+  }
+
+  // A mark: a thin red stroke down its line where the code came, between
+  // two characters; the names of a line's codes in red right of the text.
+  void drawMarks(const std::vector<CodeMark>& marks, const std::vector<MarkLine>& names, double namesAt) {
+    cairo_set_source_rgb(cr_, 0.85, 0, 0);
+    cairo_set_line_width(cr_, 0.5);
     for (const CodeMark& mark : marks) {
-      const std::string text = "\u2039" + mark.text + "\u203a";
-      cairo_text_extents_t e;
-      cairo_text_extents(cr_, text.c_str(), &e);
-      double x = kLeftMargin + mark.x * kPointsPerUnit;
-      if (mark.line == lastLine && x < lastEnd) x = lastEnd;
-      const double top = mark.line * kLineHeight;
-      cairo_set_source_rgb(cr_, 0.85, 0, 0);
-      cairo_set_line_width(cr_, 0.4);
-      cairo_rectangle(cr_, x, top + 0.5, e.x_advance + 1.0, kMarkSize + 1.0);
-      cairo_stroke(cr_);
-      cairo_move_to(cr_, x + 0.5, top + 0.5 + kMarkSize - 0.8);
-      cairo_show_text(cr_, text.c_str());
-      lastEnd = x + e.x_advance + 1.5;
-      lastLine = mark.line;
+      const double x = kLeftMargin + mark.x * kPointsPerUnit;
+      cairo_move_to(cr_, x, mark.line * kLineHeight + 0.5);
+      cairo_line_to(cr_, x, (mark.line + 1) * kLineHeight - 0.5);
+    }
+    cairo_stroke(cr_);
+    useMarkFont();
+    for (const MarkLine& line : names) {
+      cairo_move_to(cr_, namesAt, line.line * kLineHeight + kBaseline);
+      cairo_show_text(cr_, line.text.c_str());
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
   }
@@ -135,34 +175,60 @@ class Painter {
 
 }  // namespace
 
-std::string renderPdf(const std::vector<PrintedPage>& pages, std::string& error) {
-  std::string pdf;
-  const PrintedPage blank{};
-  const PrintedPage& first = pages.empty() ? blank : pages.front();
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendTo, &pdf, pageWidth(first), pageHeight(first));
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Druckvorschau");
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "druckvorschau");
-  cairo_t* cr = cairo_create(surface);
-  {
-    Painter painter(cr);
-    if (pages.empty()) cairo_show_page(cr);
-    for (const PrintedPage& page : pages) {
-      cairo_pdf_surface_set_size(surface, pageWidth(page), pageHeight(page));
-      painter.page(page);
-      cairo_show_page(cr);
-    }
-  }
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(status);
-    return {};
-  }
-  return pdf;
+struct PdfDocument::Drawing {
+  std::function<bool(std::string_view)> write;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  std::unique_ptr<Painter> painter;
+  bool anyPage = false;
+  bool finished = false;
+};
+
+namespace {
+
+cairo_status_t writeOn(void* closure, const unsigned char* data, unsigned int length) {
+  auto* drawing = static_cast<PdfDocument::Drawing*>(closure);
+  return drawing->write(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
+                                                                                        : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(std::function<bool(std::string_view)> write) : drawing_(std::make_unique<Drawing>()) {
+  drawing_->write = std::move(write);
+  drawing_->surface = cairo_pdf_surface_create_for_stream(writeOn, drawing_.get(), kNarrowestPage, kLineHeight);
+  cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_TITLE, "Druckvorschau");
+  cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_CREATOR, "druckvorschau");
+  drawing_->cr = cairo_create(drawing_->surface);
+  drawing_->painter = std::make_unique<Painter>(drawing_->cr);
+}
+
+PdfDocument::~PdfDocument() {
+  std::string ignored;
+  finish(ignored);
+}
+
+void PdfDocument::addPage(const PrintedPage& page) {
+  if (drawing_->finished) return;
+  drawing_->painter->page(drawing_->surface, page);
+  cairo_show_page(drawing_->cr);
+  drawing_->anyPage = true;
+}
+
+bool PdfDocument::finish(std::string& error) {
+  Drawing& d = *drawing_;
+  if (d.finished) return true;
+  d.finished = true;
+  if (!d.anyPage) cairo_show_page(d.cr);
+  d.painter.reset();
+  cairo_status_t status = cairo_status(d.cr);
+  cairo_destroy(d.cr);
+  cairo_surface_finish(d.surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d.surface);
+  cairo_surface_destroy(d.surface);
+  if (status == CAIRO_STATUS_SUCCESS) return true;
+  error = cairo_status_to_string(status);
+  return false;
 }
 
 void releaseFonts() {

@@ -25,138 +25,6 @@ std::string byteName(unsigned char b) {
   return std::string{'<', hex[b >> 4], hex[b & 15], 'h', '>'};
 }
 
-class Layout {
- public:
-  explicit Layout(const LayoutOptions& options) : options_(options) {}
-
-  void feed(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      const auto b = static_cast<unsigned char>(bytes[i]);
-      if (b == static_cast<unsigned char>(kEsc)) {
-        // ESC before a control byte (or at the end) is marked alone, and the
-        // control byte does its work: a line end stays a line end.
-        const auto next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-        if (i + 1 == bytes.size() || next < 32) {
-          mark("ESC");
-          continue;
-        }
-        escape(next);
-        ++i;
-        continue;
-      }
-      switch (b) {
-        case '\r': x_ = 0; break;
-        case '\n': lineFeed(); break;
-        case '\t': {
-          const int stop = 8 * width();
-          x_ = (x_ / stop + 1) * stop;
-          break;
-        }
-        case '\f': formFeed(); break;
-        case 0x0f: condensed_ = true; break;
-        case 0x12: condensed_ = false; break;
-        default:
-          if (b < 32 || b == 127) mark(byteName(b));
-          else print(b);
-      }
-    }
-  }
-
-  std::vector<PrintedPage> finish() {
-    closePage();
-    return std::move(pages_);
-  }
-
- private:
-  int width() const { return pitchWidth(elite_, condensed_); }
-  bool automatic() const { return options_.formLines <= 0; }
-
-  void escape(unsigned char b) {
-    switch (b) {
-      case 'P': elite_ = false; return;
-      case 'M': elite_ = true; return;
-      case 'E':
-        if (automatic() && !lineInked_ && pageInked_) newPage();
-        emphasised_ = true;
-        return;
-      case 'F':
-        emphasised_ = false;
-        if (automatic() && !lineInked_ && pageInked_) newPage();
-        return;
-      default: mark("ESC " + byteName(b));
-    }
-  }
-
-  void lineFeed() {
-    ++line_;
-    lineInked_ = false;
-    if (!automatic() && line_ >= options_.formLines) newPage();
-  }
-
-  void formFeed() {
-    if (lineInked_) ++line_;
-    x_ = 0;
-    lineInked_ = false;
-    newPage();
-  }
-
-  // Something is printed at the current place: on continuous paper below
-  // the page's end it goes on the next page, on the line it would reach
-  // there.
-  void inked() {
-    while (automatic() && line_ >= kContinuousPageLines) newPage(kContinuousPageLines);
-    lineInked_ = pageInked_ = true;
-  }
-
-  void print(unsigned char b) {
-    const char32_t ch = cp437ToUnicode(b);
-    const int w = width();
-    if (ch != U' ' && ch != U'\u00a0') {
-      inked();
-      page_.glyphs.push_back({x_, line_, w, ch, emphasised_});
-    }
-    x_ += w;
-    page_.width = std::max(page_.width, x_);
-  }
-
-  void mark(std::string text) {
-    inked();
-    page_.marks.push_back({x_, line_, std::move(text)});
-  }
-
-  // Ends the current page after `end` lines: the lines below it, the
-  // current one among them, go on to the new page.
-  void newPage(int end) {
-    page_.lines = longest(end);
-    pages_.push_back(std::move(page_));
-    page_ = {};
-    line_ -= end;
-    pageInked_ = false;
-  }
-  void newPage() { newPage(line_); }
-
-  // Empty lines at the end of a form found from its codes count up to
-  // kLongestPage lines: a run of line feeds makes no endless page.
-  int longest(int lines) const { return automatic() ? std::min(lines, kLongestPage) : lines; }
-
-  void closePage() {
-    page_.lines = longest(line_ + (lineInked_ ? 1 : 0));
-    if (page_.lines > 0 || !page_.glyphs.empty() || !page_.marks.empty()) pages_.push_back(std::move(page_));
-    page_ = {};
-  }
-
-  LayoutOptions options_;
-  std::vector<PrintedPage> pages_;
-  PrintedPage page_;
-  int line_ = 0;
-  int x_ = 0;
-  bool elite_ = false;
-  bool condensed_ = false;
-  bool emphasised_ = false;
-  bool lineInked_ = false;  // something printed on the current line
-  bool pageInked_ = false;  // something printed on the current page
-};
-
 }  // namespace
 
 int pitchWidth(bool elite, bool condensed) {
@@ -166,9 +34,160 @@ int pitchWidth(bool elite, bool condensed) {
 }
 
 std::vector<PrintedPage> layOutPages(std::string_view bytes, const LayoutOptions& options) {
-  Layout layout(options);
+  std::vector<PrintedPage> pages;
+  PageLayout layout(options, [&pages](PrintedPage&& page) { pages.push_back(std::move(page)); });
   layout.feed(bytes);
-  return layout.finish();
+  layout.finish();
+  return pages;
+}
+
+PageLayout::PageLayout(const LayoutOptions& options, PageSink sink) : options_(options), sink_(std::move(sink)) {}
+
+bool PageLayout::feed(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (bound_ != LayoutBound::None) return false;
+    const auto b = static_cast<unsigned char>(c);
+    if (b != '\n' && b != '\f' && ++lineBytes_ > options_.longestLine) {
+      bound_ = LayoutBound::LongLine;
+      return false;
+    }
+    if (escPending_) {
+      escPending_ = false;
+      // ESC before a control byte is marked alone, and the control byte
+      // does its work: a line end stays a line end.
+      if (b >= 32) {
+        escape(b);
+        continue;
+      }
+      mark("ESC");
+    }
+    control(b);
+  }
+  return bound_ == LayoutBound::None;
+}
+
+bool PageLayout::finish() {
+  if (escPending_) {
+    escPending_ = false;
+    mark("ESC");
+  }
+  if (bound_ != LayoutBound::None) return false;
+  page_.lines = longest(line_ + (lineInked_ ? 1 : 0));
+  if (page_.lines > 0 || !page_.glyphs.empty() || !page_.marks.empty()) handOn(page_);
+  page_ = {};
+  return bound_ == LayoutBound::None;
+}
+
+void PageLayout::control(unsigned char b) {
+  switch (b) {
+    case static_cast<unsigned char>(kEsc): escPending_ = true; break;
+    case '\r': x_ = 0; break;
+    case '\n': lineFeed(); break;
+    case '\t': {
+      const int stop = 8 * width();
+      advanceTo((x_ / stop + 1) * stop);
+      break;
+    }
+    case '\f': formFeed(); break;
+    case 0x0f: condensed_ = true; break;
+    case 0x12: condensed_ = false; break;
+    default:
+      if (b < 32 || b == 127) mark(byteName(b));
+      else print(b);
+  }
+}
+
+int PageLayout::width() const { return pitchWidth(elite_, condensed_); }
+
+void PageLayout::escape(unsigned char b) {
+  switch (b) {
+    case 'P': elite_ = false; return;
+    case 'M': elite_ = true; return;
+    case 'E':
+      if (automatic() && !lineInked_ && pageInked_) newPage();
+      emphasised_ = true;
+      return;
+    case 'F':
+      emphasised_ = false;
+      if (automatic() && !lineInked_ && pageInked_) newPage();
+      return;
+    default: mark("ESC " + byteName(b));
+  }
+}
+
+void PageLayout::lineFeed() {
+  ++line_;
+  ++inputLine_;
+  lineBytes_ = 0;
+  lineInked_ = false;
+  if (!automatic() && line_ >= options_.formLines) newPage();
+}
+
+void PageLayout::formFeed() {
+  if (lineInked_) ++line_;
+  x_ = 0;
+  lineBytes_ = 0;
+  lineInked_ = false;
+  newPage();
+}
+
+// Something is printed at the current place: on continuous paper below
+// the page's end it goes on the next page, on the line it would reach
+// there.
+void PageLayout::inked() {
+  while (automatic() && line_ >= kContinuousPageLines && bound_ == LayoutBound::None)
+    newPage(kContinuousPageLines);
+  lineInked_ = pageInked_ = true;
+}
+
+void PageLayout::print(unsigned char b) {
+  const char32_t ch = cp437ToUnicode(b);
+  const int w = width();
+  if (ch != U' ' && ch != U'\u00a0') {
+    inked();
+    page_.glyphs.push_back({x_, line_, w, ch, emphasised_});
+  }
+  advanceTo(x_ + w);
+  page_.width = std::max(page_.width, x_);
+}
+
+// Line feeds without a carriage return keep the column, so a line's bytes
+// alone do not bound how far right the print goes: its place does.
+void PageLayout::advanceTo(int x) {
+  if (x > static_cast<int>(options_.longestLine) * pitchWidth(false, false)) {
+    bound_ = LayoutBound::LongLine;
+    return;
+  }
+  x_ = x;
+}
+
+void PageLayout::mark(std::string text) {
+  inked();
+  page_.marks.push_back({x_, line_, std::move(text)});
+}
+
+// Ends the current page after `end` lines: the lines below it, the
+// current one among them, go on to the new page.
+void PageLayout::newPage(int end) {
+  page_.lines = longest(end);
+  handOn(page_);
+  page_ = {};
+  line_ -= end;
+  pageInked_ = false;
+}
+
+// Empty lines at the end of a form found from its codes count up to
+// kLongestPage lines: a run of line feeds makes no endless page.
+int PageLayout::longest(int lines) const { return automatic() ? std::min(lines, kLongestPage) : lines; }
+
+void PageLayout::handOn(PrintedPage& page) {
+  if (bound_ != LayoutBound::None) return;
+  if (pagesHanded_ >= options_.mostPages) {
+    bound_ = LayoutBound::TooManyPages;
+    return;
+  }
+  ++pagesHanded_;
+  sink_(std::move(page));
 }
 
 }  // namespace finovar

@@ -1,5 +1,7 @@
 #include "tools/export/csv_export.h"
 
+#include <cctype>
+
 namespace finovar {
 
 std::string csvField(std::string_view utf8) {
@@ -24,10 +26,43 @@ std::string exportedAmount(double value) {
   return first == std::string::npos ? t : t.substr(first);
 }
 
-bool toldPartial(std::string_view bytes, std::size_t at, std::size_t length, long long n, std::ostream& err) {
-  if (bytes.size() - at >= length) return false;
-  err << "Satz " << n << ": unvollständig (" << bytes.size() - at << " von " << length << " Bytes), ausgelassen\n";
-  return true;
+bool looksLikeFormula(std::string_view utf8) {
+  if (utf8.empty() || std::string_view("=+-@\t\r").find(utf8.front()) == std::string_view::npos) return false;
+  // A sign, digits, and at most one decimal point or comma with digits after it.
+  std::size_t i = 1, digits = 0;
+  for (; i < utf8.size() && std::isdigit(static_cast<unsigned char>(utf8[i])); ++i) ++digits;
+  if (i < utf8.size() && (utf8[i] == '.' || utf8[i] == ',') && digits > 0) {
+    const std::size_t point = ++i;
+    while (i < utf8.size() && std::isdigit(static_cast<unsigned char>(utf8[i]))) ++i;
+    if (i == point) return true;
+  }
+  const bool number = (utf8.front() == '+' || utf8.front() == '-') && digits > 0 && i == utf8.size();
+  return !number;
+}
+
+std::string textCell(std::string_view cp437Text, const CsvOptions& options) {
+  const std::string text = exportedText(cp437Text);
+  if (options.raw || !looksLikeFormula(text)) return csvField(text);
+  std::string quoted = "\"'";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+bool nextRecord(RecordSource& in, std::size_t length, long long n, std::string& record, int& damaged,
+                std::ostream& err) {
+  switch (in.next(length, record)) {
+    case RecordSource::Next::Record: return true;
+    case RecordSource::Next::Partial:
+      err << "Satz " << n << ": unvollständig (" << record.size() << " von " << length << " Bytes), ausgelassen\n";
+      ++damaged;
+      return false;
+    case RecordSource::Next::End:
+    case RecordSource::Next::Failed: break;
+  }
+  return false;
 }
 
 }  // namespace finovar

@@ -4,6 +4,8 @@
 // amounts with two decimals and a point, dates as stored. A record that is
 // damaged (an amount that is no number, a part of a record at the end) is
 // told on the error stream with its number and left out, never guessed.
+// A text that a spreadsheet would run as a formula is written so that it
+// shows as the text it is (see textCell); amounts are never changed.
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -13,35 +15,47 @@
 #include "platform/cp437.h"
 #include "printing/amount_text.h"
 #include "records/record_layout.h"
+#include "tools/export/record_source.h"
 
 namespace finovar {
+
+struct CsvOptions {
+  // The texts exactly as stored, formulas and all (--roh).
+  bool raw = false;
+};
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 std::string csvField(std::string_view utf8);
 // A stored text: its padding off, CP437 turned into UTF-8.
 std::string exportedText(std::string_view cp437Text);
+// True for a text a spreadsheet takes as a formula: it begins with "=",
+// "+", "-", "@", a tab or a carriage return, and is not a plain number
+// with its sign ("-12", "+3,50").
+bool looksLikeFormula(std::string_view utf8);
+// A stored text as its cell: exportedText, and unless `options.raw` a text
+// that looks like a formula behind an apostrophe and quoted, as the
+// spreadsheet-safe CSV writers do ("'=HYPERLINK(...)").
+std::string textCell(std::string_view cp437Text, const CsvOptions& options);
 // An amount: two decimals and a point, no padding.
 std::string exportedAmount(double value);
-// True, with record n told as left out, when the bytes from `at` hold only
-// part of a record.
-bool toldPartial(std::string_view bytes, std::size_t at, std::size_t length, long long n, std::ostream& err);
+// The next record (number n) into `record`; false at the end, after a read
+// error (the source tells it), and after a part of a record at the end,
+// which is told as left out and counted in `damaged`.
+bool nextRecord(RecordSource& in, std::size_t length, long long n, std::string& record, int& damaged,
+                std::ostream& err);
 
 template <typename Record>
-int writeCsv(const RecordLayout<Record>& layout, std::string_view bytes, std::ostream& out, std::ostream& err) {
+int writeCsv(const RecordLayout<Record>& layout, RecordSource& in, std::ostream& out, std::ostream& err,
+             const CsvOptions& options) {
   const auto length = static_cast<std::size_t>(layout.length());
   std::string header;
   for (const auto& f : layout.fields())
     if (!std::holds_alternative<Filler>(f.member)) header += (header.empty() ? "" : ",") + csvField(f.name);
   out << header << "\r\n";
   int damaged = 0;
-  long long n = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += length) {
-    ++n;
-    if (toldPartial(bytes, at, length, n, err)) {
-      ++damaged;
-      break;
-    }
-    const Record r = layout.decode(bytes.substr(at, length));
+  std::string bytes;
+  for (long long n = 1; out && nextRecord(in, length, n, bytes, damaged, err); ++n) {
+    const Record r = layout.decode(bytes);
     std::string row;
     bool first = true, good = true;
     for (const auto& f : layout.fields()) {
@@ -54,7 +68,7 @@ int writeCsv(const RecordLayout<Record>& layout, std::string_view bytes, std::os
               if (!first) row += ',';
               first = false;
               if constexpr (std::is_same_v<M, std::string Record::*>) {
-                row += csvField(exportedText(r.*member));
+                row += textCell(r.*member, options);
               } else {
                 const double v = static_cast<double>(r.*member);
                 if (!std::isfinite(v)) {

@@ -1,28 +1,42 @@
 // finovar-export: a record file of the suite as CSV on standard output.
-#include <fstream>
+#include <unistd.h>
+
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "platform/cp437.h"
+#include "platform/error_text.h"
+#include "platform/regular_file.h"
 #include "platform/standard_options.h"
 #include "tools/export/record_kinds.h"
 
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(
       argc, argv,
-      {"finovar-export", "DATEI [--art ART]",
+      {"finovar-export", "DATEI [--art ART] [--roh]",
        "Schreibt eine Satzdatei der Suite als CSV (UTF-8, mit Kopfzeile) auf die\n"
        "Standardausgabe: Texte ohne Auffüllung, Beträge mit zwei Nachkommastellen und\n"
        "Punkt, Daten wie gespeichert. Die Art folgt aus dem Dateinamen (benutzer.dat,\n"
        "Konto.dat, NUEBER.90, ...) oder wird mit --art genannt. Ein beschädigter Satz\n"
-       "wird mit seiner Nummer auf der Fehlerausgabe gemeldet und ausgelassen.\n"});
+       "wird mit seiner Nummer auf der Fehlerausgabe gemeldet und ausgelassen.\n"
+       "\n"
+       "Ein Text, der mit =, +, -, @, einem Tabulator oder Wagenrücklauf beginnt,\n"
+       "würde in einer Tabellenkalkulation als Formel ausgeführt: er erhält ein\n"
+       "Hochkomma davor und steht in Anführungszeichen (\"'=SUMME(A1)\"). Beträge und\n"
+       "Zahlen mit Vorzeichen bleiben Zahlen. --roh schreibt die Texte unverändert.\n"
+       "\n"
+       "DATEI muss eine gewöhnliche Datei sein; ein Verzeichnis, ein Gerät oder eine\n"
+       "Pipe wird abgewiesen (Status 1).\n"});
   std::string file, kindName;
+  finovar::CsvOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--art" && i + 1 < argc) {
       kindName = argv[++i];
     } else if (a.rfind("--art=", 0) == 0) {
       kindName = a.substr(6);
+    } else if (a == "--roh") {
+      options.raw = true;
     } else if (file.empty()) {
       file = a;
     }
@@ -33,7 +47,7 @@ int main(int argc, char** argv) {
     return all;
   };
   if (file.empty()) {
-    std::cerr << "finovar-export: welche Datei? Aufruf: finovar-export DATEI [--art ART]\n";
+    std::cerr << "finovar-export: welche Datei? Aufruf: finovar-export DATEI [--art ART] [--roh]\n";
     return 2;
   }
   const finovar::RecordKind* kind = kindName.empty() ? finovar::kindOfFile(file) : finovar::kindNamed(kindName);
@@ -43,14 +57,20 @@ int main(int argc, char** argv) {
               << ". Arten: " << kinds() << "\n";
     return 2;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "finovar-export: " << file << " ist nicht zu lesen\n";
+  std::string why;
+  const int fd = finovar::openRegularFile(file, why);
+  if (fd < 0) {
+    std::cerr << "finovar-export: " << file << ": " << finovar::utf8FromCp437(why) << "\n";
     return 1;
   }
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  kind->write(bytes.str(), std::cout, std::cerr);
+  finovar::RecordSource in(fd);
+  kind->write(in, std::cout, std::cerr, options);
+  ::close(fd);
   std::cout.flush();
+  if (in.error() != 0) {
+    std::cerr << "finovar-export: " << file << ": "
+              << finovar::utf8FromCp437(finovar::errorText(in.error(), finovar::ErrorContext::UsingFile)) << "\n";
+    return 1;
+  }
   return std::cout ? 0 : 1;
 }

@@ -17,9 +17,10 @@ namespace finovar {
 namespace {
 
 template <typename Record>
-std::function<int(std::string_view, std::ostream&, std::ostream&)> writerOf(const RecordLayout<Record>& layout) {
-  return [&layout](std::string_view bytes, std::ostream& out, std::ostream& err) {
-    return writeCsv(layout, bytes, out, err);
+std::function<int(RecordSource&, std::ostream&, std::ostream&, const CsvOptions&)> writerOf(
+    const RecordLayout<Record>& layout) {
+  return [&layout](RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
+    return writeCsv(layout, in, out, err, options);
   };
 }
 
@@ -41,19 +42,14 @@ bool matches(std::string_view pattern, std::string_view name) {
 
 // Deductions: one row per position that holds anything, each with its
 // deduction's head; a deduction without positions is one row of its own.
-int writeDeductions(std::string_view bytes, std::ostream& out, std::ostream& err) {
+int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
   out << "InvoiceNo,TransferDate,PayeeName,NetTotal,Reason,Position,PositionNo,Page,ArticleNo,Quantity,UnitPrice,"
          "NetAmount\r\n";
   const std::size_t length = kDeductionRecordLength;
   int damaged = 0;
-  long long n = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += length) {
-    ++n;
-    if (toldPartial(bytes, at, length, n, err)) {
-      ++damaged;
-      break;
-    }
-    const DeductionRecord r = decodeDeduction(bytes.substr(at, length));
+  std::string bytes;
+  for (long long n = 1; out && nextRecord(in, length, n, bytes, damaged, err); ++n) {
+    const DeductionRecord r = decodeDeduction(bytes);
     bool good = std::isfinite(r.netTotal);
     for (const DeductionPosition& p : r.positions)
       good = good && std::isfinite(p.quantity) && std::isfinite(p.unitPrice) && std::isfinite(p.netAmount);
@@ -62,9 +58,9 @@ int writeDeductions(std::string_view bytes, std::ostream& out, std::ostream& err
       ++damaged;
       continue;
     }
-    const std::string head = csvField(exportedText(r.invoiceNo)) + "," + csvField(exportedText(r.transferDate)) +
-                             "," + csvField(exportedText(r.payeeName)) + "," + exportedAmount(r.netTotal) + "," +
-                             csvField(exportedText(r.reason));
+    const std::string head = textCell(r.invoiceNo, options) + "," + textCell(r.transferDate, options) + "," +
+                             textCell(r.payeeName, options) + "," + exportedAmount(r.netTotal) + "," +
+                             textCell(r.reason, options);
     bool any = false;
     for (int k = 0; k < kDeductionPositions; ++k) {
       const DeductionPosition& p = r.positions[static_cast<std::size_t>(k)];
@@ -72,8 +68,8 @@ int writeDeductions(std::string_view bytes, std::ostream& out, std::ostream& err
                          exportedText(p.articleNo).empty() && p.quantity == 0 && p.unitPrice == 0 && p.netAmount == 0;
       if (empty) continue;
       any = true;
-      out << head << "," << k + 1 << "," << csvField(exportedText(p.positionNo)) << ","
-          << csvField(exportedText(p.page)) << "," << csvField(exportedText(p.articleNo)) << ","
+      out << head << "," << k + 1 << "," << textCell(p.positionNo, options) << "," << textCell(p.page, options)
+          << "," << textCell(p.articleNo, options) << ","
           << exportedAmount(p.quantity) << "," << exportedAmount(p.unitPrice) << "," << exportedAmount(p.netAmount)
           << "\r\n";
     }

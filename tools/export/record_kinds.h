@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/export/csv_export.h"
+#include "tools/export/record_source.h"
+
 namespace finovar {
 
 struct RecordKind {
   const char* name;     // for --art
   const char* pattern;  // the file name, case ignored; "*" stands for the year
-  std::function<int(std::string_view bytes, std::ostream& out, std::ostream& err)> write;
+  // Writes the records of `in` as CSV; the number of damaged records.
+  std::function<int(RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options)> write;
 };
 
 const std::vector<RecordKind>& recordKinds();

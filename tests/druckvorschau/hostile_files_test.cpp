@@ -1,0 +1,138 @@
+// The preview program given what is no printer file of the suite: other
+// kinds of files to read or to write, and inputs past its bounds. Each ends
+// with a German message and status 1, writes nothing, and stays within a
+// small address space.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "preview_fixture.h"
+#include "tests/platform/bounded_shell.h"
+
+namespace finovar::testing {
+namespace {
+
+// A bound on the address space and the time of each run.
+const std::string kBounded = boundedShell(400, 20);
+
+class PreviewFiles : public ::testing::Test {
+ protected:
+  PreviewFiles() { writeWhole(dir / "form.prn", "Hallo\r\n"); }
+
+  Ran preview(const std::string& args) {
+    return run("cd " + quoted(dir.path()) + " && " + kBounded + kPreview + " " + args);
+  }
+
+  // Nothing beside the files a case made: no temporary file left.
+  void expectNoLeftovers(const std::string& what) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << what << ": " << entry.path();
+  }
+
+  ScratchDir dir;
+};
+
+TEST_F(PreviewFiles, OutputThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+  std::filesystem::create_directory(dir / "unter");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink("pipe", dir / "zur-pipe");
+  // A device of its own (the null device's numbers), where one can be made.
+  const bool device = ::mknod((dir / "geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  struct Case {
+    std::string output, says;
+    std::filesystem::file_type stays;
+  };
+  const Case cases[] = {
+      {".", ".: ist ein Verzeichnis, keine Datei", std::filesystem::file_type::directory},
+      {"unter", "unter: ist ein Verzeichnis, keine Datei", std::filesystem::file_type::directory},
+      {"pipe", "pipe: ist eine benannte Pipe, keine Datei", std::filesystem::file_type::fifo},
+      {"zur-pipe", "zur-pipe: ist eine benannte Pipe, keine Datei", std::filesystem::file_type::symlink},
+      {"geraet", "geraet: ist ein Gerät, keine Datei", std::filesystem::file_type::character},
+  };
+  for (const Case& c : cases) {
+    if (c.output == "geraet" && !device) continue;
+    const Ran r = preview("form.prn -o " + c.output);
+    EXPECT_EQ(r.status, 1) << c.output << ": " << r.out;
+    EXPECT_EQ(r.out, "druckvorschau: " + c.says + "\n") << c.output;
+    EXPECT_EQ(std::filesystem::symlink_status(dir / c.output).type(), c.stays) << c.output;
+  }
+  expectNoLeftovers("refused");
+}
+
+TEST_F(PreviewFiles, ALinkStaysAndItsTargetGetsThePdf) {
+  writeWhole(dir / "alt.pdf", "alt");
+  ::chmod((dir / "alt.pdf").c_str(), 0640);
+  std::filesystem::create_symlink("alt.pdf", dir / "zeiger.pdf");
+  std::filesystem::create_symlink("zeiger.pdf", dir / "kette.pdf");
+  std::filesystem::create_symlink("neu.pdf", dir / "ins-leere.pdf");
+  for (const char* output : {"kette.pdf", "ins-leere.pdf"}) {
+    const Ran r = preview(std::string("form.prn -o ") + output);
+    EXPECT_EQ(r.status, 0) << output << ": " << r.out;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / output)) << output;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "zeiger.pdf"));
+  EXPECT_NE(readPdf(dir / "alt.pdf").find("Hallo"), nullptr);
+  EXPECT_NE(readPdf(dir / "neu.pdf").find("Hallo"), nullptr);
+  EXPECT_EQ(std::filesystem::status(dir / "alt.pdf").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read)
+      << "the replaced file keeps its permissions";
+  expectNoLeftovers("links");
+}
+
+TEST_F(PreviewFiles, InputThatIsNoReadableFileIsTold) {
+  std::filesystem::create_directory(dir / "unter");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  struct Case {
+    std::string args, says;
+  };
+  const Case cases[] = {
+      {". -o a.pdf", ".: ist ein Verzeichnis, keine Datei"},
+      {"unter -o a.pdf", "unter: ist ein Verzeichnis, keine Datei"},
+      {"pipe -o a.pdf", "pipe: ist eine benannte Pipe, keine Datei"},
+      {"/dev/zero -o a.pdf", "/dev/zero: ist ein Gerät, keine Datei"},
+      {"- -o a.pdf < .", "Standardeingabe: ist ein Verzeichnis, keine Datei"},
+      {"/proc/self/mem -o a.pdf", "/proc/self/mem: Ein-/Ausgabefehler des Geräts"},
+  };
+  for (const Case& c : cases) {
+    const Ran r = preview(c.args);
+    EXPECT_EQ(r.status, 1) << c.args << ": " << r.out;
+    EXPECT_EQ(r.out, "druckvorschau: " + c.says + "\n") << c.args;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.pdf"));
+  expectNoLeftovers("inputs");
+}
+
+TEST_F(PreviewFiles, InputPastItsBoundsIsRefusedInBoundedMemory) {
+  writeWhole(dir / "alt.pdf", "alt");
+  // 30 MB in one line, as a file and as standard input; 200 kB of form feeds.
+  ASSERT_EQ(run("cd " + quoted(dir.path()) + " && head -c 30000000 /dev/zero | tr '\\0' A > zeile.prn && " +
+                "head -c 200000 /dev/zero | tr '\\0' '\\f' > seiten.prn")
+                .status,
+            0);
+  struct Case {
+    std::string args, says;
+  };
+  const Case cases[] = {
+      {"zeile.prn -o alt.pdf", "zeile.prn: mehr als 16 MB Druckdaten; die Vorschau liest höchstens 16 MB"},
+      {"- -o alt.pdf < zeile.prn",
+       "Standardeingabe: Zeile 1 ist länger als 1024 Zeichen; so lange Zeilen senden die Programme nicht"},
+      {"- -o alt.pdf < /dev/zero",
+       "Standardeingabe: Zeile 1 ist länger als 1024 Zeichen; so lange Zeilen senden die Programme nicht"},
+      {"seiten.prn -o alt.pdf", "seiten.prn: mehr als 5000 Seiten; die Vorschau zeigt höchstens 5000"},
+  };
+  for (const Case& c : cases) {
+    const Ran r = preview(c.args);
+    EXPECT_EQ(r.status, 1) << c.args << ": " << r.out;
+    EXPECT_EQ(r.out, "druckvorschau: " + c.says + "\n") << c.args;
+    EXPECT_EQ(readWhole(dir / "alt.pdf"), "alt") << c.args << ": the PDF before stays";
+  }
+  expectNoLeftovers("bounds");
+}
+
+}  // namespace
+}  // namespace finovar::testing
