@@ -96,6 +96,11 @@ double pauseScaleSetting() {
 
 EditionSetting editionSetting() { return editionSettingGiven().value_or(EditionSetting::Standard); }
 
+std::optional<std::string> creditorIdSetting() {
+  const char* v = setting("FINOVAR_GLAEUBIGER_ID");
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
 std::optional<EditionSetting> editionSettingGiven() {
   const char* v = setting("FINOVAR_EDITION");
   return v ? readEdition(v) : std::nullopt;

@@ -34,6 +34,10 @@ EditionSetting editionSetting();           // FINOVAR_EDITION, Standard when uns
 // FINOVAR_EDITION only when a bank program set it (nullopt: started on its own).
 std::optional<EditionSetting> editionSettingGiven();
 
+// FINOVAR_GLAEUBIGER_ID as given (nullopt when unset); the tool that writes
+// direct debits checks its form.
+std::optional<std::string> creditorIdSetting();
+
 // The readers themselves, for a text that is there.
 std::optional<double> readPauseScale(const std::string& text);  // decimal, 0 to 100
 std::optional<EditionSetting> readEdition(const std::string& text);
