@@ -7,6 +7,7 @@
 
 #include "banking/creditor_id.h"
 #include "banking/sepa_text.h"
+#include "tools/export/record_kinds.h"
 #include "tools/sepa/output_file.h"
 #include "tools/sepa/payment_source.h"
 #include "tools/sepa/sepa_writer.h"
@@ -156,6 +157,13 @@ int Run::go() {
     return 1;
   }
   std::unique_ptr<OutputFile> out;
+  if (!a_.checkOnly && kindOfFile(a_.output)) {
+    // The programs take a name in any case for the record file: a file of
+    // that name is never written here.
+    err_ << programTag_ << a_.output << " ist der Name einer Satzdatei der Suite; die SEPA-Datei braucht einen "
+         << "anderen, zum Beispiel ueberweisungen.xml. Nichts geschrieben.\n";
+    return 1;
+  }
   if (!a_.checkOnly) {
     out = OutputFile::create(a_.output, a_.input, problem);
     if (!out) {
