@@ -31,7 +31,8 @@ struct Measured {
 
 // One run of a program in `dir`, its output to `out`, standard error dropped.
 Measured runOnce(const std::vector<std::string>& argv, const std::filesystem::path& dir, const std::string& out) {
-  std::fflush(stdout);  // the child must not print what this process has not yet
+  // Flushed first, so that the child does not print this process's pending output again.
+  std::fflush(stdout);
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
