@@ -61,6 +61,19 @@ void SepaWriter::agent(std::string_view element, const std::string& bic) {
   close(element);
 }
 
+// A party by its name, then its account by the IBAN: <Dbtr>, <DbtrAcct>.
+void SepaWriter::partyAndAccount(std::string_view party, const std::string& name, const std::string& iban) {
+  open(party);
+  leaf("Nm", name);
+  close(party);
+  const std::string account = std::string(party) + "Acct";
+  open(account);
+  open("Id");
+  leaf("IBAN", iban);
+  close("Id");
+  close(account);
+}
+
 void SepaWriter::begin(const DocumentHead& head) {
   out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out_ << "<Document xmlns=\"" << kSepaNamespacePrefix << v_.message
@@ -103,14 +116,7 @@ void SepaWriter::beginGroup(const GroupHead& g) {
   } else {
     leaf(v_.dateElement, isoDate(g.date));
   }
-  open(v_.ownParty);
-  leaf("Nm", g.ownName);
-  close(v_.ownParty);
-  open(std::string(v_.ownParty) + "Acct");
-  open("Id");
-  leaf("IBAN", g.ownIban);
-  close("Id");
-  close(std::string(v_.ownParty) + "Acct");
+  partyAndAccount(v_.ownParty, g.ownName, g.ownIban);
   agent(std::string(v_.ownParty) + "Agt", g.ownBic);
   leaf("ChrgBr", "SLEV");
   if (debit) {
@@ -149,14 +155,7 @@ void SepaWriter::payment(const Payment& p, std::string_view endToEndId) {
   // A transfer's creditor agent may be left out (IBAN only); a debtor's
   // agent must be named.
   if (debit || !p.otherBic.empty()) agent(std::string(v_.otherParty) + "Agt", p.otherBic);
-  open(v_.otherParty);
-  leaf("Nm", p.otherName);
-  close(v_.otherParty);
-  open(std::string(v_.otherParty) + "Acct");
-  open("Id");
-  leaf("IBAN", p.otherIban);
-  close("Id");
-  close(std::string(v_.otherParty) + "Acct");
+  partyAndAccount(v_.otherParty, p.otherName, p.otherIban);
   if (!p.remittance.empty()) {
     open("RmtInf");
     leaf("Ustrd", p.remittance);

@@ -52,6 +52,7 @@ class SepaWriter {
   void close(std::string_view element);
   void leaf(std::string_view element, std::string_view text);
   void agent(std::string_view element, const std::string& bic);
+  void partyAndAccount(std::string_view party, const std::string& name, const std::string& iban);
 
   std::ostream& out_;
   const SepaVersion& v_;
