@@ -71,8 +71,8 @@ TEST_F(SepaDebitFiles, DebitsAreValidAndCarryCreditorIdMandatesAndSequence) {
   // The four text lines, joined, cut at 140 before the "ue" of a "ü".
   const std::vector<std::string> text = valuesOf(xml, "Ustrd");
   ASSERT_EQ(text.size(), 3u);
-  EXPECT_EQ(text[1], std::string(40, 'x') + " Gruesse " + std::string(34, 'y') + " Gruesse " + std::string(34, 'y') + " " +
-                         std::string(10, 'y') + "Gr");
+  EXPECT_EQ(text[1], std::string(40, 'x') + " Gruesse " + std::string(34, 'y') + " Gruesse " + std::string(34, 'y') +
+                         " " + std::string(10, 'y') + "Gr");
 }
 
 TEST_F(SepaDebitFiles, WithoutAGoodCreditorIdOrMandateDateNothingIsWritten) {

@@ -39,8 +39,8 @@ TEST_F(Sepa, TransfersAreValidUnderTheIsoAndTheEpcSchemaInBothVersions) {
 }
 
 TEST_F(Sepa, StandardErrorEndsWithTheCountAndTheSumsInBothCurrencies) {
-  write("NUEBER.01", standardTransfers({transfer("Huber", "31.12.2001", 100.0f),
-                                        transfer("Huber", "02.01.2002", 1.5f)}));
+  write("NUEBER.01",
+        standardTransfers({transfer("Huber", "31.12.2001", 100.0f), transfer("Huber", "02.01.2002", 1.5f)}));
   const Ran r = run("NUEBER.01 -o out.xml");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("1 davon in DM gespeichert (100,00 DM), zum festen Kurs 1,95583"), std::string::npos) << r.err;
@@ -50,10 +50,9 @@ TEST_F(Sepa, StandardErrorEndsWithTheCountAndTheSumsInBothCurrencies) {
 }
 
 TEST_F(Sepa, TheDateDecidesTheCurrencyUnlessOneIsGivenForTheWholeFile) {
-  write("NUEBER.01", standardTransfers({transfer("Huber", "31.12.2001", 100.0f),
-                                        transfer("Huber", "02.01.2002", 100.0f),
-                                        transfer("Huber", "31.12.2001", 1.95583f),
-                                        transfer("Huber", "31.12.2001", 0.01f)}));
+  write("NUEBER.01",
+        standardTransfers({transfer("Huber", "31.12.2001", 100.0f), transfer("Huber", "02.01.2002", 100.0f),
+                           transfer("Huber", "31.12.2001", 1.95583f), transfer("Huber", "31.12.2001", 0.01f)}));
   const struct {
     const char* option;
     std::vector<std::string> amounts;
@@ -100,8 +99,7 @@ TEST_F(Sepa, RecordsThatCannotGoToABankAreToldWithNumberAndReasonAndLeftOut) {
                          noOwnName,
                          badOwn,
                          transfer("Auch gut", "02.01.2002", 7),
-                     }) +
-                         "Rest");
+                     }) + "Rest");
   const Ran r = run("NUEBER.02 -o out.xml");
   EXPECT_EQ(r.status, 1) << r.err;
   for (const char* told : {
@@ -118,7 +116,7 @@ TEST_F(Sepa, RecordsThatCannotGoToABankAreToldWithNumberAndReasonAndLeftOut) {
            "Satz 11: kein Name des Auftraggebers, nicht übernommen",
            "Satz 12: eigenes Konto: Kontonummer 1234567890, Bankleitzahl 37040044: passt nicht zur Bankleitzahl",
            "Satz 14: unvollständig (4 von 412 Bytes), nicht übernommen",
-           "11 Sätze nicht übernommen",
+           "12 Sätze nicht übernommen",
        })
     EXPECT_NE(r.err.find(told), std::string::npos) << told << "\n" << r.err;
   EXPECT_EQ(valuesOf(read("out.xml"), "EndToEndId"), (std::vector<std::string>{"NUEBER.02-1", "NUEBER.02-13"}));
@@ -146,8 +144,21 @@ TEST_F(Sepa, ARangeOfRecordsAndADateSpan) {
       if (n != "Hans Mueller + Soehne") names.push_back(n);
     EXPECT_EQ(names, c.names) << c.options;
   }
-  for (const char* wrong : {"--saetze 3-2", "--saetze 0", "--saetze x", "--von 32.01.2002", "--von 05.01.2002 --bis "
-                            "04.01.2002", "--waehrung USD", "--unbekannt", "--sequenz XXXX"}) {
+  // A record outside the span is not told, whatever it holds; an empty selection writes nothing.
+  write("NUEBER.03",
+        standardTransfers({transfer("Gut", "02.01.2002", 1), transfer("Falsch", "03.01.2002", 2, "1234567890")}));
+  Ran r = run("NUEBER.03 -o out3.xml --bis 02.01.2002");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("Satz 2"), std::string::npos) << r.err;
+  r = run("NUEBER.03 -o leer.xml --von 01.01.2003");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kein Satz in der Auswahl"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(path("leer.xml")));
+  for (const char* wrong :
+       {"-o -", "--saetze 1-99999999999999999999", "--saetze 3-2", "--saetze 0", "--saetze x", "--von 32.01.2002",
+        "--von 05.01.2002 --bis "
+        "04.01.2002",
+        "--waehrung USD", "--unbekannt", "--sequenz XXXX"}) {
     const Ran r = run(std::string("NUEBER.02 -o falsch.xml ") + wrong);
     EXPECT_EQ(r.status, 2) << wrong;
     EXPECT_FALSE(std::filesystem::exists(path("falsch.xml"))) << wrong;

@@ -120,6 +120,11 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
     problem = "wohin? -o AUSGABE.xml fehlt (oder --pruefen, um nur zu prüfen)";
     return std::nullopt;
   }
+  if (a.output == "-") {
+    problem = "-o - (die Standardausgabe) geht nicht: die Datei wird ganz oder gar nicht geschrieben; "
+              "bitte einen Dateinamen";
+    return std::nullopt;
+  }
   if (a.from && a.to &&
       std::tie(a.to->year, a.to->month, a.to->day) < std::tie(a.from->year, a.from->month, a.from->day)) {
     problem = "--bis liegt vor --von";

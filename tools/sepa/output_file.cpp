@@ -25,7 +25,8 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& targ
   int mode = 0666;
   if (::lstat(target.c_str(), &t) == 0) {
     if (!S_ISREG(t.st_mode)) {
-      problem = target.string() + " ist keine gewöhnliche Datei; geschrieben wird nur in eine neue oder eine "
+      problem = target.string() +
+                " ist keine gewöhnliche Datei; geschrieben wird nur in eine neue oder eine "
                 "gewöhnliche Datei.";
       return nullptr;
     }
@@ -60,7 +61,10 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& targ
 }
 
 OutputFile::OutputFile(std::filesystem::path target, std::filesystem::path temp, int mode)
-    : target_(std::move(target)), temp_(std::move(temp)), mode_(mode), out_(temp_, std::ios::binary | std::ios::trunc) {}
+    : target_(std::move(target)),
+      temp_(std::move(temp)),
+      mode_(mode),
+      out_(temp_, std::ios::binary | std::ios::trunc) {}
 
 OutputFile::~OutputFile() {
   if (!committed_) {

@@ -61,12 +61,13 @@ Side sideOf(const std::string& code, const std::string& account, const char* who
 }  // namespace
 
 StoredPayment storedTransfer(const TransferRecord& r, Edition edition) {
-  StoredPayment s{r.senderName, r.senderBankCode, r.senderAccountNo, r.payeeName, r.payeeBankCode,
-                  r.payeeAccountNo, r.transferDate, r.amount, ""};
+  StoredPayment s{r.senderName,     r.senderBankCode, r.senderAccountNo, r.payeeName, r.payeeBankCode,
+                  r.payeeAccountNo, r.transferDate,   r.amount,          ""};
   if (edition == Edition::Extended) {
-    s.remittance = joined({joined({r.documentNo1, r.documentExtra1}, " "), joined({r.documentNo2, r.documentExtra2}, " "),
-                           joined({r.documentNo3, r.documentExtra3}, " "), r.remark},
-                          ", ");
+    s.remittance =
+        joined({joined({r.documentNo1, r.documentExtra1}, " "), joined({r.documentNo2, r.documentExtra2}, " "),
+                joined({r.documentNo3, r.documentExtra3}, " "), r.remark},
+               ", ");
   } else {
     s.remittance = joined({r.textLine1, r.textLine2}, " ");
   }
@@ -74,8 +75,9 @@ StoredPayment storedTransfer(const TransferRecord& r, Edition edition) {
 }
 
 StoredPayment storedDebit(const DebitRecord& r) {
-  return {r.creditorName, r.creditorBankCode, r.creditorAccountNo, r.payerName, r.payerBankCode, r.payerAccountNo,
-          r.debitDate, r.amount, joined({r.textLine1, r.textLine2, r.textLine3, r.textLine4}, " ")};
+  return {r.creditorName, r.creditorBankCode, r.creditorAccountNo,
+          r.payerName,    r.payerBankCode,    r.payerAccountNo,
+          r.debitDate,    r.amount,           joined({r.textLine1, r.textLine2, r.textLine3, r.textLine4}, " ")};
 }
 
 Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion, const BankData& banks,
@@ -103,8 +105,7 @@ Checked checkPayment(const StoredPayment& s, long long number, const Conversion&
   }
   if (!c.reason.empty()) return c;
   const Side own = sideOf(s.ownBankCode, s.ownAccountNo, "eigenes Konto", banks);
-  const Side other =
-      sideOf(s.otherBankCode, s.otherAccountNo, transfer ? "Empfänger" : "Zahlungspflichtiger", banks);
+  const Side other = sideOf(s.otherBankCode, s.otherAccountNo, transfer ? "Empfänger" : "Zahlungspflichtiger", banks);
   c.notes = own.notes;
   c.notes.insert(c.notes.end(), other.notes.begin(), other.notes.end());
   if (!own.reason.empty() || !other.reason.empty()) {

@@ -34,10 +34,8 @@ std::unique_ptr<PaymentSource> PaymentSource::open(const std::filesystem::path& 
     problem = path.string() + " ist nicht zu lesen";
     return nullptr;
   }
-  const int length =
-      kind.kind == PaymentKind::Transfer ? transferRecordLength(kind.edition) : debitLayout().length();
-  return std::unique_ptr<PaymentSource>(
-      new PaymentSource(kind, std::make_unique<RecordFile>(io, path, length, fd)));
+  const int length = kind.kind == PaymentKind::Transfer ? transferRecordLength(kind.edition) : debitLayout().length();
+  return std::unique_ptr<PaymentSource>(new PaymentSource(kind, std::make_unique<RecordFile>(io, path, length, fd)));
 }
 
 long long PaymentSource::partialBytes() {
@@ -48,7 +46,8 @@ long long PaymentSource::partialBytes() {
 std::optional<StoredPayment> PaymentSource::read(long long n) {
   const std::string_view bytes = file_->view(n);
   if (bytes.empty()) return std::nullopt;
-  if (kind_.kind == PaymentKind::Transfer) return storedTransfer(transferLayout(kind_.edition).decode(bytes), kind_.edition);
+  if (kind_.kind == PaymentKind::Transfer)
+    return storedTransfer(transferLayout(kind_.edition).decode(bytes), kind_.edition);
   debit_ = debitLayout().decode(bytes);
   return storedDebit(debit_);
 }

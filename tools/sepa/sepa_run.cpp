@@ -16,6 +16,11 @@ namespace finovar {
 
 namespace {
 
+std::string trimmedText(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+  return b == std::string::npos ? "" : s.substr(b, e + 1 - b);
+}
+
 bool before(const Date& a, const Date& b) {
   return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
@@ -63,8 +68,11 @@ class Run {
   // The record as a payment, or nullopt after telling why it does not go
   // (`tell` false: the second reading, when only the result matters).
   std::optional<Payment> paymentOf(long long n, bool tell);
-  bool selected(const Payment& p) const {
-    return (!a_.from || !before(p.date, *a_.from)) && (!a_.to || !before(*a_.to, p.date));
+  // Whether a record of this date is in the date span; a record whose date
+  // cannot be read is in it (and told).
+  bool selected(const std::string& dateText) const {
+    const std::optional<Date> d = parseDisplayDate(trimmedText(dateText));
+    return !d || ((!a_.from || !before(*d, *a_.from)) && (!a_.to || !before(*a_.to, *d)));
   }
   bool write(OutputFile& out, std::string& problem);
   void summary(bool written);
@@ -79,7 +87,7 @@ class Run {
   Conversion conversion_;
   std::vector<Group> groups_;
   Totals totals_;
-  long long leftOut_ = 0;
+  long long leftOut_ = 0, inSelection_ = 0;
   std::string programTag_ = "finovar-sepa: ";
 };
 
@@ -87,8 +95,11 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
   const std::optional<StoredPayment> stored = source_->read(n);
   if (!stored) {
     if (tell) err_ << "Satz " << n << ": nicht zu lesen, nicht übernommen\n";
+    if (tell) ++leftOut_;
     return std::nullopt;
   }
+  if (!selected(stored->date)) return std::nullopt;
+  if (tell) ++inSelection_;
   Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
   if (c.payment && source_->kind().kind == PaymentKind::Debit) {
     c.payment->mandateId = mandates_.mandateFor(source_->lastDebit(), version_->idLength);
@@ -98,7 +109,6 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
       c.payment.reset();
     }
   }
-  if (c.payment && !selected(*c.payment)) return std::nullopt;
   if (tell) {
     for (const std::string& note : c.notes) err_ << "Satz " << n << ": " << note << "\n";
     if (!c.payment) err_ << "Satz " << n << ": " << c.reason << ", nicht übernommen\n";
@@ -174,15 +184,21 @@ int Run::go() {
 
   // First reading: check every record, gather the groups and the totals.
   const long long count = source_->count();
-  if (const long long part = source_->partialBytes(); part > 0)
+  if (const long long part = source_->partialBytes(); part > 0 && (a_.lastRecord == 0 || a_.lastRecord > count)) {
     err_ << "Satz " << count + 1 << ": unvollständig (" << part << " von " << source_->recordLength()
          << " Bytes), nicht übernommen\n";
+    ++leftOut_;
+  }
+  if (count > UINT32_MAX) {
+    err_ << programTag_ << a_.input << " hat mehr Sätze, als eine Datei für die Bank tragen kann. Nichts "
+         << "geschrieben.\n";
+    return 1;
+  }
   const long long last = a_.lastRecord == 0 ? count : std::min(a_.lastRecord, count);
   std::map<std::tuple<int, int, int, std::string>, std::size_t> order;
   for (long long n = a_.firstRecord; n <= last; ++n) {
     const std::optional<Payment> p = paymentOf(n, true);
     if (!p) continue;
-    if (p->number > UINT32_MAX) break;
     const auto key = std::make_tuple(p->date.year, p->date.month, p->date.day, p->ownIban);
     auto [it, added] = order.try_emplace(key, groups_.size());
     if (added) groups_.push_back(Group{p->ownIban, p->date, p->ownName, p->ownBic, 0, {}});
@@ -196,7 +212,10 @@ int Run::go() {
     return 1;
   }
   if (totals_.count == 0) {
-    err_ << programTag_ << (count == 0 ? a_.input + " enthält keine Sätze" : "kein Satz kann zur Bank")
+    err_ << programTag_
+         << (count == 0           ? a_.input + " enthält keine Sätze"
+             : inSelection_ == 0 ? "kein Satz in der Auswahl (--saetze, --von, --bis)"
+                                 : "kein Satz kann zur Bank")
          << ". Nichts geschrieben.\n";
     summary(false);
     return 1;
