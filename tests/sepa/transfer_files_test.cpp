@@ -38,6 +38,26 @@ TEST_F(Sepa, TransfersAreValidUnderTheIsoAndTheEpcSchemaInBothVersions) {
   EXPECT_NE(read("ueb03.xml").find("xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\""), std::string::npos);
 }
 
+TEST_F(Sepa, ABankWithoutABicGoesByTheIbanAlone) {
+  // 30150001 has a main record without a BIC in the bank-code file.
+  TransferRecord fromThere = transfer("Huber", "02.01.2002", 5, "1234", "30150001");
+  fromThere.senderAccountNo = "4321";
+  fromThere.senderBankCode = "30150001";
+  write("NUEBER.02", standardTransfers({transfer("Huber", "02.01.2002", 5, "1234", "30150001"), fromThere}));
+  for (const char* version : {"09", "03"}) {
+    const Ran r = run(std::string("NUEBER.02 -o out.xml --version ") + version);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string xml = read("out.xml");
+    // The payer's bank is named NOTPROVIDED; a payee's bank without a BIC is left out.
+    EXPECT_EQ(valuesOf(xml, "Id"), (std::vector<std::string>{"NOTPROVIDED"})) << version;
+    EXPECT_EQ(valuesOf(xml, version == std::string("09") ? "BICFI" : "BIC"),
+              (std::vector<std::string>{"COBADEFFXXX"}))
+        << version;
+    if (version == std::string("09")) expectValid("out.xml", {"pain.001.001.09.xsd", "epc-pain.001.001.09.xsd"});
+    else expectValid("out.xml", {"pain.001.001.03.xsd"});
+  }
+}
+
 TEST_F(Sepa, StandardErrorEndsWithTheCountAndTheSumsInBothCurrencies) {
   write("NUEBER.01",
         standardTransfers({transfer("Huber", "31.12.2001", 100.0f), transfer("Huber", "02.01.2002", 1.5f)}));
