@@ -25,6 +25,9 @@ TEST(Iban, GermanIbansByTheStandardRuleAreAcceptedByIbanchk) {
       {{"37040044", "0532013000"}, "DE89370400440532013000"},
       {{"10000000", "1"}, "DE50100000000000000001"},
       {{"50010517", "9999999999"}, "DE89500105179999999999"},
+      // Published examples of the standard rule.
+      {{"50010517", "123456789"}, "DE41500105170123456789"},
+      {{"21050170", "12345678"}, "DE68210501700012345678"},
   };
   ASSERT_EQ(std::system("command -v ibanchk > /dev/null"), 0) << "ibanchk is missing (package ktoblzcheck)";
   for (const auto& c : cases) {
