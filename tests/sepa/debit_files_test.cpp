@@ -101,6 +101,19 @@ TEST_F(SepaDebitFiles, WithoutAGoodCreditorIdOrMandateDateNothingIsWritten) {
   EXPECT_NE(checked.err.find("3 Lastschriften, Summe 81,13 EUR = 158,68 DM"), std::string::npos) << checked.err;
 }
 
+TEST_F(SepaDebitFiles, APayersBankWithoutABicIsNamedNotProvided) {
+  PayeeAccount noBic = payer("Ohne Bic", "1234", "");
+  noBic.bankCode = "30150001";
+  write("Konto.dat", payeeAccountLayout().encode(noBic));
+  write("NLAST.02", debitLayout().encode(debit(noBic, "15.01.2002", 10)));
+  const Ran r = run("NLAST.02 -o last.xml --mandatsdatum 01.10.2001", kCreditorId);
+  ASSERT_EQ(r.status, 0) << r.err;
+  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  const std::vector<std::string> ids = valuesOf(read("last.xml"), "Id");
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "NOTPROVIDED"), ids.end());
+  EXPECT_EQ(valuesOf(read("last.xml"), "MndtId"), (std::vector<std::string>{"KONTO-1"}));
+}
+
 TEST_F(SepaDebitFiles, TheExtendedEditionsFileAndAFolderWithoutPayees) {
   std::filesystem::copy_file(path("NLAST.02"), path("LAST.02"));
   Ran r = run("LAST.02 -o last.xml --mandatsdatum 01.10.2001", kCreditorId);
