@@ -132,6 +132,11 @@ int vatRateSetting() {
   return v ? readVatRate(v).value_or(kDefaultVatRate) : kDefaultVatRate;
 }
 
+std::optional<std::string> creditorIdSetting() {
+  const char* v = setting("FINOVAR_GLAEUBIGER_ID");
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
 std::optional<EditionSetting> editionSettingGiven() {
   const char* v = setting("FINOVAR_EDITION");
   return v ? readEdition(v) : std::nullopt;

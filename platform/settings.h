@@ -38,6 +38,10 @@ std::optional<EditionSetting> editionSettingGiven();
 int vatRateSetting();
 inline constexpr int kDefaultVatRate = 1400;
 
+// FINOVAR_GLAEUBIGER_ID as given (nullopt when unset); the tool that writes
+// direct debits checks its form.
+std::optional<std::string> creditorIdSetting();
+
 // The readers themselves, for a text that is there.
 std::optional<double> readPauseScale(const std::string& text);  // decimal, 0 to 100
 std::optional<EditionSetting> readEdition(const std::string& text);

@@ -1,0 +1,81 @@
+#include "banking/sepa_text.h"
+
+#include "platform/cp437.h"
+
+namespace finovar {
+
+namespace {
+
+bool inSepaSet(char32_t c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  switch (c) {
+    case ' ': case '/': case '-': case '?': case ':': case '(': case ')': case '.': case ',': case '\'': case '+':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What a character of the code page stands for in the SEPA set.
+std::string_view spelled(char32_t c) {
+  switch (c) {
+    case U'ä': return "ae";
+    case U'ö': return "oe";
+    case U'ü': return "ue";
+    case U'Ä': return "Ae";
+    case U'Ö': return "Oe";
+    case U'Ü': return "Ue";
+    case U'ß': return "ss";
+    case U'&': return "+";
+    case U'"': return "'";
+    case U';': return ",";
+    case U'_': return "-";
+    case U'á': case U'à': case U'â': case U'å': case U'ª': return "a";
+    case U'Å': return "A";
+    case U'æ': return "ae";
+    case U'Æ': return "Ae";
+    case U'ç': return "c";
+    case U'Ç': return "C";
+    case U'é': case U'è': case U'ê': case U'ë': return "e";
+    case U'É': return "E";
+    case U'í': case U'ì': case U'î': case U'ï': return "i";
+    case U'ñ': return "n";
+    case U'Ñ': return "N";
+    case U'ó': case U'ò': case U'ô': case U'º': return "o";
+    case U'ú': case U'ù': case U'û': return "u";
+    case U'ÿ': return "y";
+    default: return " ";
+  }
+}
+
+std::string converted(std::string_view cp437Text, std::size_t maxLength, bool reference) {
+  const std::size_t end = cp437Text.find_last_not_of(' ');
+  const std::size_t begin = cp437Text.find_first_not_of(' ');
+  if (end == std::string_view::npos) return "";
+  cp437Text = cp437Text.substr(begin, end + 1 - begin);
+  std::string out;
+  for (char byte : cp437Text) {
+    const char32_t c = cp437ToUnicode(static_cast<unsigned char>(byte));
+    std::string piece = inSepaSet(c) ? std::string(1, static_cast<char>(c)) : std::string(spelled(c));
+    if (reference)
+      for (char& p : piece)
+        if (p == ' ' || p == '/') p = '-';
+    if (piece == " " && (out.empty() || out.back() == ' ')) continue;
+    if (out.size() + piece.size() > maxLength) break;
+    out += piece;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string sepaText(std::string_view cp437Text, std::size_t maxLength) {
+  return converted(cp437Text, maxLength, false);
+}
+
+std::string sepaReference(std::string_view cp437Text, std::size_t maxLength) {
+  return converted(cp437Text, maxLength, true);
+}
+
+}  // namespace finovar

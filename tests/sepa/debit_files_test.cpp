@@ -1,0 +1,132 @@
+#include "tests/sepa/sepa_fixture.h"
+
+namespace finovar {
+namespace {
+
+using SepaDebits = SepaTest;
+
+constexpr const char* kCreditorId = "FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999";
+
+PayeeAccount payer(const std::string& name, const std::string& account, const std::string& agreement) {
+  PayeeAccount p;
+  p.name = cp437(name);
+  p.accountNo = account;
+  p.bankCode = "37040044";
+  p.agreement = cp437(agreement);
+  return p;
+}
+
+DebitRecord debit(const PayeeAccount& from, const std::string& date, float amount) {
+  DebitRecord r;
+  r.creditorName = "Verein & Co";
+  r.creditorAccountNo = "532013000";
+  r.creditorBankCode = "37040044";
+  r.payerName = from.name;
+  r.payerAccountNo = from.accountNo;
+  r.payerBankCode = from.bankCode;
+  r.textLine1 = "Beitrag 2002";
+  r.debitDate = date;
+  r.amount = amount;
+  return r;
+}
+
+class SepaDebitFiles : public SepaDebits {
+ protected:
+  void SetUp() override {
+    SepaDebits::SetUp();
+    const PayeeAccount withMandate = payer("Jörg Maier", "9290701", "Mandat M-17/2001");
+    const PayeeAccount without = payer("Anna Schmidt", "532013000", "");
+    const PayeeAccount unknown = payer("Nicht Da", "532013000", "");
+    write("Konto.dat", payeeAccountLayout().encode(payer("Andere", "1", "x")) +
+                           payeeAccountLayout().encode(withMandate) + payeeAccountLayout().encode(without) +
+                           payeeAccountLayout().encode(withMandate));
+    DebitRecord longText = debit(without, "15.01.2002", 20);
+    longText.textLine1 = cp437(std::string(40, 'x'));
+    longText.textLine2 = longText.textLine3 = cp437("Grüße " + std::string(34, 'y'));
+    longText.textLine4 = cp437(std::string(10, 'y') + "Grüße");
+    write("NLAST.02", debitLayout().encode(debit(withMandate, "15.01.2002", 10)) +
+                          debitLayout().encode(debit(unknown, "15.01.2002", 5)) + debitLayout().encode(longText) +
+                          debitLayout().encode(debit(withMandate, "15.12.2001", 100)));
+  }
+};
+
+TEST_F(SepaDebitFiles, DebitsAreValidAndCarryCreditorIdMandatesAndSequence) {
+  const Ran r = run("NLAST.02 -o last.xml --mandatsdatum 01.10.2001 --sequenz FRST", kCreditorId);
+  EXPECT_EQ(r.status, 1) << r.err;  // the unknown payer is left out
+  EXPECT_NE(r.err.find("Satz 2: der Zahlungspflichtige steht nicht mit diesem Namen"), std::string::npos) << r.err;
+  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  const std::string xml = read("last.xml");
+  EXPECT_NE(xml.find("xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\""), std::string::npos);
+  // The agreement text of the payer's first record, or the record number of the payer in Konto.dat.
+  EXPECT_EQ(valuesOf(xml, "MndtId"), (std::vector<std::string>{"Mandat-M-17-2001", "KONTO-3", "Mandat-M-17-2001"}));
+  EXPECT_EQ(valuesOf(xml, "DtOfSgntr"), (std::vector<std::string>(3, "2001-10-01")));
+  EXPECT_EQ(valuesOf(xml, "SeqTp"), (std::vector<std::string>(2, "FRST")));
+  EXPECT_EQ(valuesOf(xml, "Cd"), (std::vector<std::string>{"SEPA", "CORE", "SEPA", "CORE"}));
+  EXPECT_EQ(valuesOf(xml, "ReqdColltnDt"), (std::vector<std::string>{"2002-01-15", "2001-12-15"}));
+  EXPECT_EQ(valuesOf(xml, "InstdAmt"), (std::vector<std::string>{"10.00", "20.00", "51.13"}));
+  EXPECT_EQ(valuesOf(xml, "CtrlSum"), (std::vector<std::string>{"81.13", "30.00", "51.13"}));
+  const std::vector<std::string> ids = valuesOf(xml, "Id");
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "DE98ZZZ09999999999"), ids.end());
+  EXPECT_EQ(valuesOf(xml, "Nm")[0], "Verein + Co");
+  // The four text lines, joined, cut at 140 before the "ue" of a "ü".
+  const std::vector<std::string> text = valuesOf(xml, "Ustrd");
+  ASSERT_EQ(text.size(), 3u);
+  EXPECT_EQ(text[1], std::string(40, 'x') + " Gruesse " + std::string(34, 'y') + " Gruesse " + std::string(34, 'y') +
+                         " " + std::string(10, 'y') + "Gr");
+}
+
+TEST_F(SepaDebitFiles, WithoutAGoodCreditorIdOrMandateDateNothingIsWritten) {
+  const struct {
+    const char* env;
+    const char* options;
+    const char* told;
+  } cases[] = {
+      {"FINOVAR_GLAEUBIGER_ID=", "--mandatsdatum 01.10.2001",
+       "Lastschriften brauchen die Gläubiger-Identifikationsnummer. Sie wird in der Einstellung FINOVAR_GLAEUBIGER_ID "
+       "angegeben"},
+      {"FINOVAR_GLAEUBIGER_ID=DE97ZZZ09999999999", "--mandatsdatum 01.10.2001", "hat falsche Prüfziffern"},
+      {"FINOVAR_GLAEUBIGER_ID=DE98ZZZ0999", "--mandatsdatum 01.10.2001", "hat nicht die Form DEkkZZZ0nnnnnnnnnn"},
+      {kCreditorId, "", "--mandatsdatum TT.MM.JJJJ"},
+      {kCreditorId, "--mandatsdatum 01.10.2001 --version 03", "gibt es für Lastschriften nicht"},
+  };
+  for (const auto& c : cases) {
+    const Ran r = run(std::string("NLAST.02 -o last.xml ") + c.options, c.env);
+    EXPECT_EQ(r.status, 2) << c.env << " " << c.options;
+    EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(path("last.xml"))) << c.env << " " << c.options;
+  }
+  // Checking alone needs no mandate date.
+  const Ran checked = run("NLAST.02 --pruefen", kCreditorId);
+  EXPECT_EQ(checked.status, 1) << checked.err;
+  EXPECT_NE(checked.err.find("3 Lastschriften, Summe 81,13 EUR = 158,68 DM"), std::string::npos) << checked.err;
+}
+
+TEST_F(SepaDebitFiles, APayersBankWithoutABicIsNamedNotProvided) {
+  PayeeAccount noBic = payer("Ohne Bic", "1234", "");
+  noBic.bankCode = "30150001";
+  write("Konto.dat", payeeAccountLayout().encode(noBic));
+  write("NLAST.02", debitLayout().encode(debit(noBic, "15.01.2002", 10)));
+  const Ran r = run("NLAST.02 -o last.xml --mandatsdatum 01.10.2001", kCreditorId);
+  ASSERT_EQ(r.status, 0) << r.err;
+  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  const std::vector<std::string> ids = valuesOf(read("last.xml"), "Id");
+  EXPECT_NE(std::find(ids.begin(), ids.end(), "NOTPROVIDED"), ids.end());
+  EXPECT_EQ(valuesOf(read("last.xml"), "MndtId"), (std::vector<std::string>{"KONTO-1"}));
+}
+
+TEST_F(SepaDebitFiles, TheExtendedEditionsFileAndAFolderWithoutPayees) {
+  std::filesystem::copy_file(path("NLAST.02"), path("LAST.02"));
+  Ran r = run("LAST.02 -o last.xml --mandatsdatum 01.10.2001", kCreditorId);
+  EXPECT_EQ(r.status, 1) << r.err;
+  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  EXPECT_EQ(valuesOf(read("last.xml"), "SeqTp"), (std::vector<std::string>(2, "RCUR")));
+  std::filesystem::remove(path("Konto.dat"));
+  r = run("LAST.02 -o neu.xml --mandatsdatum 01.10.2001", kCreditorId);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kein Satz kann zur Bank"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(path("neu.xml")));
+  EXPECT_FALSE(std::filesystem::exists(path("Konto.dat")));  // not created by looking for it
+}
+
+}  // namespace
+}  // namespace finovar

@@ -1,0 +1,136 @@
+#include "tools/sepa/arguments.h"
+
+#include <charconv>
+#include <tuple>
+
+namespace finovar {
+
+namespace {
+
+std::optional<long long> recordNumber(std::string_view s) {
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < 1) return std::nullopt;
+  return v;
+}
+
+// "5-9", "5-", "-9" or "7".
+bool readRange(std::string_view s, long long& first, long long& last) {
+  const std::size_t dash = s.find('-');
+  if (dash == std::string_view::npos) {
+    const auto n = recordNumber(s);
+    if (!n) return false;
+    first = last = *n;
+    return true;
+  }
+  const std::string_view a = s.substr(0, dash), b = s.substr(dash + 1);
+  if (a.empty() && b.empty()) return false;
+  const auto from = a.empty() ? std::optional<long long>(1) : recordNumber(a);
+  const auto to = b.empty() ? std::optional<long long>(0) : recordNumber(b);
+  if (!from || !to || (*to != 0 && *to < *from)) return false;
+  first = *from;
+  last = *to;
+  return true;
+}
+
+}  // namespace
+
+bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at) {
+  if (args[at].rfind("--version=", 0) == 0) return true;
+  if (args[at] != "--version" || at + 1 >= args.size()) return false;
+  const std::string& next = args[at + 1];
+  if (next.rfind("pain.", 0) == 0) return true;
+  return !next.empty() && next.size() <= 2 && next.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& args, std::string& problem) {
+  SepaArguments a;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i], value;
+    const std::size_t eq = name.find('=');
+    const bool option = name.size() > 1 && name[0] == '-';
+    if (option && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    const auto takeValue = [&]() -> bool {
+      if (eq != std::string::npos) return true;
+      if (i + 1 >= args.size()) {
+        problem = name + " braucht einen Wert";
+        return false;
+      }
+      value = args[++i];
+      return true;
+    };
+    const auto date = [&](std::optional<Date>& into) {
+      into = parseDisplayDate(value);
+      if (!into) problem = name + " " + value + ": kein Tag; erwartet wird TT.MM.JJJJ";
+      return into.has_value();
+    };
+    if (!option) {
+      if (!a.input.empty()) {
+        problem = "nur eine Datei: " + a.input + " oder " + name + "?";
+        return std::nullopt;
+      }
+      a.input = name;
+    } else if (name == "--pruefen") {
+      a.checkOnly = true;
+    } else if (!takeValue()) {
+      return std::nullopt;
+    } else if (name == "-o" || name == "--ausgabe") {
+      a.output = value;
+    } else if (name == "--art") {
+      a.kind = value;
+    } else if (name == "--version") {
+      a.version = value;
+    } else if (name == "--waehrung") {
+      if (value == "DM") a.currency = Currency::DM;
+      else if (value == "EUR") a.currency = Currency::EUR;
+      else {
+        problem = "--waehrung " + value + ": erwartet wird DM oder EUR";
+        return std::nullopt;
+      }
+    } else if (name == "--saetze") {
+      if (!readRange(value, a.firstRecord, a.lastRecord)) {
+        problem = "--saetze " + value + ": erwartet wird VON-BIS, VON-, -BIS oder eine Nummer (ab 1)";
+        return std::nullopt;
+      }
+    } else if (name == "--von") {
+      if (!date(a.from)) return std::nullopt;
+    } else if (name == "--bis") {
+      if (!date(a.to)) return std::nullopt;
+    } else if (name == "--mandatsdatum") {
+      if (!date(a.mandateDate)) return std::nullopt;
+    } else if (name == "--sequenz") {
+      if (value != "FRST" && value != "RCUR" && value != "OOFF" && value != "FNAL") {
+        problem = "--sequenz " + value + ": erwartet wird FRST, RCUR, OOFF oder FNAL";
+        return std::nullopt;
+      }
+      a.sequence = value;
+    } else {
+      problem = "unbekannte Angabe " + name;
+      return std::nullopt;
+    }
+  }
+  if (a.input.empty()) {
+    problem = "welche Datei?";
+    return std::nullopt;
+  }
+  if (a.output.empty() && !a.checkOnly) {
+    problem = "wohin? -o AUSGABE.xml fehlt (oder --pruefen, um nur zu prüfen)";
+    return std::nullopt;
+  }
+  if (a.output == "-") {
+    problem = "-o - (die Standardausgabe) geht nicht: die Datei wird ganz oder gar nicht geschrieben; "
+              "bitte einen Dateinamen";
+    return std::nullopt;
+  }
+  if (a.from && a.to &&
+      std::tie(a.to->year, a.to->month, a.to->day) < std::tie(a.from->year, a.from->month, a.from->day)) {
+    problem = "--bis liegt vor --von";
+    return std::nullopt;
+  }
+  return a;
+}
+
+}  // namespace finovar

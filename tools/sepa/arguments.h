@@ -1,0 +1,32 @@
+#pragma once
+// The command line of finovar-sepa.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "banking/euro.h"
+#include "platform/clock.h"
+
+namespace finovar {
+
+struct SepaArguments {
+  std::string input, output;
+  std::string kind;     // --art, as the export names the kinds
+  std::string version;  // --version 03 / 09; empty: the kind's default
+  std::optional<Currency> currency;
+  long long firstRecord = 1, lastRecord = 0;  // 0: to the end
+  std::optional<Date> from, to;
+  bool checkOnly = false;
+  std::optional<Date> mandateDate;
+  std::string sequence = "RCUR";
+};
+
+// The arguments, or nullopt with a German `problem`. `--version` followed
+// by a message version ("03", "09", "pain.001.001.03") chooses it; alone it
+// is the program's version and answered before this.
+std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& args, std::string& problem);
+
+// Whether `--version` at this place chooses a message version.
+bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at);
+
+}  // namespace finovar

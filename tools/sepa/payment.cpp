@@ -1,0 +1,132 @@
+#include "tools/sepa/payment.h"
+
+#include <cmath>
+
+#include "banking/sepa_text.h"
+#include "banking/stored_connection.h"
+
+namespace finovar {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+  return b == std::string::npos ? "" : s.substr(b, e + 1 - b);
+}
+
+// The non-empty parts, trimmed, joined by `separator`.
+std::string joined(std::initializer_list<std::string> parts, const char* separator) {
+  std::string out;
+  for (const std::string& p : parts) {
+    const std::string t = trimmed(p);
+    if (t.empty()) continue;
+    if (!out.empty()) out += separator;
+    out += t;
+  }
+  return out;
+}
+
+// The checked connection of one side, or why it cannot go.
+struct Side {
+  std::string iban, bic, reason;
+  std::vector<std::string> notes;
+};
+
+Side sideOf(const std::string& code, const std::string& account, const char* whose, const BankData& banks) {
+  Side s;
+  const StoredConnection stored = readStoredConnection(code, account);
+  if (!stored.ok()) {
+    s.reason = std::string(whose) + ": " + stored.fault;
+    return s;
+  }
+  const AccountFacts f = banks.facts(stored.connection);
+  switch (f.check) {
+    case AccountCheck::Passt:
+      break;
+    case AccountCheck::VerfahrenUnbekannt:
+      s.notes.push_back(std::string(whose) + ": Kontonummer " + stored.connection.accountNo + " ungeprüft (" +
+                        std::string(accountCheckText(f.check)) + ")");
+      break;
+    case AccountCheck::PasstNicht:
+    case AccountCheck::BankUnbekannt:
+      s.reason = std::string(whose) + ": Kontonummer " + stored.connection.accountNo + ", Bankleitzahl " +
+                 stored.connection.bankCode + ": " + std::string(accountCheckText(f.check));
+      return s;
+  }
+  s.iban = f.iban;
+  s.bic = f.bic;
+  return s;
+}
+
+}  // namespace
+
+StoredPayment storedTransfer(const TransferRecord& r, Edition edition) {
+  StoredPayment s{r.senderName,     r.senderBankCode, r.senderAccountNo, r.payeeName, r.payeeBankCode,
+                  r.payeeAccountNo, r.transferDate,   r.amount,          ""};
+  if (edition == Edition::Extended) {
+    s.remittance =
+        joined({joined({r.documentNo1, r.documentExtra1}, " "), joined({r.documentNo2, r.documentExtra2}, " "),
+                joined({r.documentNo3, r.documentExtra3}, " "), r.remark},
+               ", ");
+  } else {
+    s.remittance = joined({r.textLine1, r.textLine2}, " ");
+  }
+  return s;
+}
+
+StoredPayment storedDebit(const DebitRecord& r) {
+  return {r.creditorName, r.creditorBankCode, r.creditorAccountNo,
+          r.payerName,    r.payerBankCode,    r.payerAccountNo,
+          r.debitDate,    r.amount,           joined({r.textLine1, r.textLine2, r.textLine3, r.textLine4}, " ")};
+}
+
+Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion, const BankData& banks,
+                     const SepaVersion& version) {
+  Checked c;
+  const bool transfer = version.kind == PaymentKind::Transfer;
+  Payment p;
+  p.number = number;
+  p.ownName = sepaText(s.ownName, version.nameLength);
+  p.otherName = sepaText(s.otherName, version.nameLength);
+  const std::optional<Date> date = parseDisplayDate(trimmed(s.date));
+  const std::optional<long long> cents = centsOf(static_cast<double>(s.amount));
+  if (!std::isfinite(s.amount)) {
+    c.reason = "der Betrag ist keine Zahl";
+  } else if (!cents) {
+    c.reason = "der Betrag ist zu groß";
+  } else if (*cents <= 0) {
+    c.reason = "der Betrag ist nicht größer als 0";
+  } else if (!date) {
+    c.reason = "das Datum \"" + trimmed(s.date) + "\" ist kein Tag";
+  } else if (p.ownName.empty()) {
+    c.reason = transfer ? "kein Name des Auftraggebers" : "kein Name des Gläubigers";
+  } else if (p.otherName.empty()) {
+    c.reason = transfer ? "kein Name des Empfängers" : "kein Name des Zahlungspflichtigen";
+  }
+  if (!c.reason.empty()) return c;
+  const Side own = sideOf(s.ownBankCode, s.ownAccountNo, "eigenes Konto", banks);
+  const Side other = sideOf(s.otherBankCode, s.otherAccountNo, transfer ? "Empfänger" : "Zahlungspflichtiger", banks);
+  c.notes = own.notes;
+  c.notes.insert(c.notes.end(), other.notes.begin(), other.notes.end());
+  if (!own.reason.empty() || !other.reason.empty()) {
+    c.reason = own.reason.empty() ? other.reason : own.reason;
+    return c;
+  }
+  p.date = *date;
+  p.ownIban = own.iban;
+  p.ownBic = own.bic;
+  p.otherIban = other.iban;
+  p.otherBic = other.bic;
+  p.currency = conversion.wholeFile.value_or(currencyOfDate(*date));
+  p.storedCents = *cents;
+  p.euroCents = p.currency == Currency::DM ? euroCentsFromDm(*cents) : *cents;
+  if (p.euroCents <= 0) {
+    c.reason = "der Betrag ist in Euro nicht größer als 0";
+    return c;
+  }
+  p.remittance = sepaText(s.remittance, version.remittanceLength);
+  c.payment = std::move(p);
+  return c;
+}
+
+}  // namespace finovar

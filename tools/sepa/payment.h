@@ -1,0 +1,56 @@
+#pragma once
+// One payment on its way from a record file to a SEPA file: first as the
+// record holds it (either edition's transfer, or a debit), then checked and
+// made into what the bank's file carries, or the reason it cannot go.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bank/debit_record.h"
+#include "bank/transfer_record.h"
+#include "banking/bank_data.h"
+#include "banking/euro.h"
+#include "tools/sepa/sepa_versions.h"
+
+namespace finovar {
+
+// The fields a payment needs, as stored (CP437, padded).
+struct StoredPayment {
+  std::string ownName, ownBankCode, ownAccountNo;
+  std::string otherName, otherBankCode, otherAccountNo;
+  std::string date;
+  float amount = 0;
+  std::string remittance;  // the document numbers and remark, or the text lines, joined
+};
+
+StoredPayment storedTransfer(const TransferRecord& r, Edition edition);
+StoredPayment storedDebit(const DebitRecord& r);
+
+struct Payment {
+  long long number = 0;  // the record's number
+  Date date;
+  std::string ownName, ownIban, ownBic;  // SEPA texts
+  std::string otherName, otherIban, otherBic;
+  Currency currency = Currency::EUR;  // of the record
+  long long storedCents = 0;          // in the record's currency
+  long long euroCents = 0;
+  std::string remittance;
+  std::string mandateId;  // debits
+};
+
+// How the amounts are read: by the date (DM before 2002), or one currency
+// for the whole file.
+struct Conversion {
+  std::optional<Currency> wholeFile;
+};
+
+struct Checked {
+  std::optional<Payment> payment;
+  std::string reason;              // German, why it cannot go
+  std::vector<std::string> notes;  // German, what the user should know although it goes
+};
+
+Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion,
+                     const BankData& banks, const SepaVersion& version);
+
+}  // namespace finovar

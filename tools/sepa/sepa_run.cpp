@@ -1,0 +1,289 @@
+#include "tools/sepa/sepa_run.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "banking/creditor_id.h"
+#include "banking/sepa_text.h"
+#include "tools/export/record_kinds.h"
+#include "tools/sepa/output_file.h"
+#include "tools/sepa/payment_source.h"
+#include "tools/sepa/sepa_writer.h"
+
+namespace finovar {
+
+namespace {
+
+std::string trimmedText(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+  return b == std::string::npos ? "" : s.substr(b, e + 1 - b);
+}
+
+bool before(const Date& a, const Date& b) {
+  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+}
+
+// One payment group: an own account on one date, its records in file order.
+struct Group {
+  std::string ownIban;
+  Date date;
+  std::string ownName, ownBic;
+  long long euroCents = 0;
+  std::vector<std::uint32_t> records;
+};
+
+struct Totals {
+  long long count = 0, euroCents = 0, dmCents = 0;
+  long long fromDmCount = 0, fromDmStored = 0;
+  bool overflow = false;
+  void add(const Payment& p) {
+    ++count;
+    overflow = overflow || __builtin_add_overflow(euroCents, p.euroCents, &euroCents);
+    const long long dm = p.currency == Currency::DM ? p.storedCents : dmCentsFromEuro(p.euroCents);
+    overflow = overflow || __builtin_add_overflow(dmCents, dm, &dmCents);
+    if (p.currency == Currency::DM) {
+      ++fromDmCount;
+      fromDmStored += p.storedCents;
+    }
+  }
+};
+
+// The file's name as a reference: a record's end-to-end id is "NUEBER.90-17".
+std::string endToEndId(const std::string& file, long long n, std::size_t length) {
+  const std::size_t slash = file.find_last_of('/');
+  const std::string number = "-" + std::to_string(n);
+  const std::string base = sepaReference(slash == std::string::npos ? file : file.substr(slash + 1),
+                                         length > number.size() ? length - number.size() : 0);
+  return base + number;
+}
+
+class Run {
+ public:
+  Run(const SepaArguments& a, const SepaContext& c, std::ostream& err) : a_(a), c_(c), err_(err) {}
+  int go();
+
+ private:
+  // The record as a payment, or nullopt after telling why it does not go
+  // (`tell` false: the second reading, when only the result matters).
+  std::optional<Payment> paymentOf(long long n, bool tell);
+  // Whether a record of this date is in the date span; a record whose date
+  // cannot be read is in it (and told).
+  bool selected(const std::string& dateText) const {
+    const std::optional<Date> d = parseDisplayDate(trimmedText(dateText));
+    return !d || ((!a_.from || !before(*d, *a_.from)) && (!a_.to || !before(*a_.to, *d)));
+  }
+  bool write(OutputFile& out, std::string& problem);
+  void summary(bool written);
+
+  const SepaArguments& a_;
+  const SepaContext& c_;
+  std::ostream& err_;
+  std::unique_ptr<PaymentSource> source_;
+  const SepaVersion* version_ = nullptr;
+  DebitTerms terms_;
+  MandateBook mandates_;
+  Conversion conversion_;
+  std::vector<Group> groups_;
+  Totals totals_;
+  long long leftOut_ = 0, inSelection_ = 0;
+  std::string programTag_ = "finovar-sepa: ";
+};
+
+std::optional<Payment> Run::paymentOf(long long n, bool tell) {
+  const std::optional<StoredPayment> stored = source_->read(n);
+  if (!stored) {
+    if (tell) err_ << "Satz " << n << ": nicht zu lesen, nicht übernommen\n";
+    if (tell) ++leftOut_;
+    return std::nullopt;
+  }
+  if (!selected(stored->date)) return std::nullopt;
+  if (tell) ++inSelection_;
+  Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
+  if (c.payment && source_->kind().kind == PaymentKind::Debit) {
+    c.payment->mandateId = mandates_.mandateFor(source_->lastDebit(), version_->idLength);
+    if (c.payment->mandateId.empty()) {
+      c.reason = "der Zahlungspflichtige steht nicht mit diesem Namen, dieser Kontonummer und Bankleitzahl in "
+                 "Konto.dat; ohne ihn kein Mandat";
+      c.payment.reset();
+    }
+  }
+  if (tell) {
+    for (const std::string& note : c.notes) err_ << "Satz " << n << ": " << note << "\n";
+    if (!c.payment) err_ << "Satz " << n << ": " << c.reason << ", nicht übernommen\n";
+  }
+  if (!c.payment && tell) ++leftOut_;
+  return c.payment;
+}
+
+int Run::go() {
+  std::string problem;
+  const std::optional<SourceKind> kind = sourceKindOf(a_.input, a_.kind);
+  if (!kind) {
+    err_ << programTag_ << (a_.kind.empty() ? a_.input + " ist keine Überweisungs- oder Lastschriftdatei (UEBER.*, "
+                                                         "NUEBER.*, LAST.*, NLAST.*); sonst --art nennen"
+                                            : "--art " + a_.kind + " ist keine Überweisungs- oder Lastschriftart")
+         << "\n";
+    return 2;
+  }
+  version_ = a_.version.empty() ? &defaultSepaVersion(kind->kind) : sepaVersionNamed(kind->kind, a_.version);
+  if (!version_) {
+    err_ << programTag_ << "--version " << a_.version << " gibt es für "
+         << (kind->kind == PaymentKind::Transfer ? "Überweisungen nicht (09 oder 03)" : "Lastschriften nicht (02)")
+         << "\n";
+    return 2;
+  }
+  if (kind->kind == PaymentKind::Debit) {
+    if (!c_.creditorIdSetting) {
+      err_ << programTag_ << "Lastschriften brauchen die Gläubiger-Identifikationsnummer. Sie wird in der "
+              "Einstellung FINOVAR_GLAEUBIGER_ID angegeben, zum Beispiel\n"
+              "  FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999 finovar-sepa "
+           << a_.input << " -o lastschriften.xml\n"
+              "Die Nummer teilt die Deutsche Bundesbank auf Antrag zu. Nichts geschrieben.\n";
+      return 2;
+    }
+    const std::optional<std::string> id = checkCreditorId(*c_.creditorIdSetting, problem);
+    if (!id) {
+      err_ << programTag_ << "FINOVAR_GLAEUBIGER_ID=\"" << *c_.creditorIdSetting << "\" " << problem
+           << ". Nichts geschrieben.\n";
+      return 2;
+    }
+    if (!a_.mandateDate && !a_.checkOnly) {
+      err_ << programTag_ << "Lastschriften brauchen das Datum, an dem die Mandate unterschrieben wurden: "
+              "--mandatsdatum TT.MM.JJJJ. Nichts geschrieben.\n";
+      return 2;
+    }
+    terms_ = {*id, a_.mandateDate.value_or(c_.today), a_.sequence};
+    const std::filesystem::path dir = std::filesystem::path(a_.input).has_parent_path()
+                                          ? std::filesystem::path(a_.input).parent_path()
+                                          : std::filesystem::path(".");
+    mandates_ = MandateBook::read(dir);
+  }
+  conversion_.wholeFile = a_.currency;
+  source_ = PaymentSource::open(a_.input, *kind, problem);
+  if (!source_) {
+    err_ << programTag_ << problem << ". Nichts geschrieben.\n";
+    return 1;
+  }
+  std::unique_ptr<OutputFile> out;
+  if (!a_.checkOnly && kindOfFile(a_.output)) {
+    // The programs take a name in any case for the record file: a file of
+    // that name is never written here.
+    err_ << programTag_ << a_.output << " ist der Name einer Satzdatei der Suite; die SEPA-Datei braucht einen "
+         << "anderen, zum Beispiel ueberweisungen.xml. Nichts geschrieben.\n";
+    return 1;
+  }
+  if (!a_.checkOnly) {
+    out = OutputFile::create(a_.output, a_.input, problem);
+    if (!out) {
+      err_ << programTag_ << problem << " Nichts geschrieben.\n";
+      return 1;
+    }
+  }
+
+  // First reading: check every record, gather the groups and the totals.
+  const long long count = source_->count();
+  if (const long long part = source_->partialBytes(); part > 0 && (a_.lastRecord == 0 || a_.lastRecord > count)) {
+    err_ << "Satz " << count + 1 << ": unvollständig (" << part << " von " << source_->recordLength()
+         << " Bytes), nicht übernommen\n";
+    ++leftOut_;
+  }
+  if (count > UINT32_MAX) {
+    err_ << programTag_ << a_.input << " hat mehr Sätze, als eine Datei für die Bank tragen kann. Nichts "
+         << "geschrieben.\n";
+    return 1;
+  }
+  const long long last = a_.lastRecord == 0 ? count : std::min(a_.lastRecord, count);
+  std::map<std::tuple<int, int, int, std::string>, std::size_t> order;
+  for (long long n = a_.firstRecord; n <= last; ++n) {
+    const std::optional<Payment> p = paymentOf(n, true);
+    if (!p) continue;
+    const auto key = std::make_tuple(p->date.year, p->date.month, p->date.day, p->ownIban);
+    auto [it, added] = order.try_emplace(key, groups_.size());
+    if (added) groups_.push_back(Group{p->ownIban, p->date, p->ownName, p->ownBic, 0, {}});
+    Group& g = groups_[it->second];
+    g.euroCents += p->euroCents;
+    g.records.push_back(static_cast<std::uint32_t>(n));
+    totals_.add(*p);
+  }
+  if (totals_.overflow) {
+    err_ << programTag_ << "die Summe der Beträge ist zu groß für eine Datei. Nichts geschrieben.\n";
+    return 1;
+  }
+  if (totals_.count == 0) {
+    err_ << programTag_
+         << (count == 0           ? a_.input + " enthält keine Sätze"
+             : inSelection_ == 0 ? "kein Satz in der Auswahl (--saetze, --von, --bis)"
+                                 : "kein Satz kann zur Bank")
+         << ". Nichts geschrieben.\n";
+    summary(false);
+    return 1;
+  }
+  if (a_.checkOnly) {
+    summary(false);
+    return leftOut_ > 0 ? 1 : 0;
+  }
+  if (!write(*out, problem)) {
+    err_ << programTag_ << problem << "\n";
+    return 1;
+  }
+  summary(true);
+  return leftOut_ > 0 ? 1 : 0;
+}
+
+bool Run::write(OutputFile& out, std::string& problem) {
+  SepaWriter w(out.stream(), *version_, terms_);
+  const std::string created = isoDate(c_.today) + "T" + c_.timeOfDay;
+  std::string stamp;
+  for (char ch : created)
+    if (ch >= '0' && ch <= '9') stamp += ch;
+  const std::string messageId = "FINOVAR-" + stamp;
+  w.begin({messageId, created, totals_.count, totals_.euroCents, groups_.front().ownName});
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    const Group& g = groups_[i];
+    w.beginGroup({messageId + "-" + std::to_string(i + 1), g.date, g.ownName, g.ownIban, g.ownBic,
+                  static_cast<long long>(g.records.size()), g.euroCents});
+    for (const std::uint32_t n : g.records) {
+      // Read again: what goes out is what was checked, or nothing.
+      const std::optional<Payment> p = paymentOf(n, false);
+      if (!p || p->ownIban != g.ownIban || !(p->date == g.date)) {
+        problem = a_.input + " hat sich beim Lesen geändert (Satz " + std::to_string(n) + "). Nichts geschrieben.";
+        return false;
+      }
+      w.payment(*p, endToEndId(a_.input, n, version_->idLength));
+    }
+    w.endGroup();
+  }
+  w.end();
+  return out.commit(problem);
+}
+
+void Run::summary(bool written) {
+  const bool transfer = version_->kind == PaymentKind::Transfer;
+  const char* what = transfer ? "Überweisungen" : "Lastschriften";
+  if (leftOut_ > 0) err_ << leftOut_ << (leftOut_ == 1 ? " Satz" : " Sätze") << " nicht übernommen (siehe oben).\n";
+  if (totals_.count == 0) {
+    err_ << "0 " << what << ", Summe 0,00 EUR = 0,00 DM\n";
+    return;
+  }
+  if (written)
+    err_ << totals_.count << " " << what << " in " << a_.output << " geschrieben (" << version_->message << ", "
+         << groups_.size() << (groups_.size() == 1 ? " Sammelauftrag" : " Sammelaufträge") << ").\n";
+  else
+    err_ << "Geprüft, nichts geschrieben: " << totals_.count << " " << what << " können zur Bank.\n";
+  if (totals_.fromDmCount > 0)
+    err_ << totals_.fromDmCount << " davon in DM gespeichert (" << centsForPeople(totals_.fromDmStored)
+         << " DM), zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
+  err_ << kIbanRuleNote << "\n";
+  err_ << totals_.count << " " << what << ", Summe " << centsForPeople(totals_.euroCents)
+       << " EUR = " << centsForPeople(totals_.dmCents) << " DM\n";
+}
+
+}  // namespace
+
+int runSepa(const SepaArguments& args, const SepaContext& context, std::ostream& err) {
+  return Run(args, context, err).go();
+}
+
+}  // namespace finovar
