@@ -330,8 +330,10 @@ void TtyTerminal::finish(const VideoMemory* video) {
     if (noticeShown_ || (renderer_.knowsScreen() && blank(renderer_.shown()))) {
       out += "\x1b[H\x1b[2J";
     } else if (renderer_.knowsScreen()) {
-      // The shell goes on below the screen, which stays visible.
-      out += rows_ > VideoMemory::kRows ? "\x1b[26;1H" : "\x1b[25;1H\n";
+      // The screen stays visible: the shell goes on below it, or on its last
+      // row when the terminal has no row below; a line feed there would
+      // scroll the screen's first row away.
+      out += rows_ > VideoMemory::kRows ? "\x1b[26;1H" : "\x1b[25;1H";
     }
     out += "\x1b[?25h";
     writeAll(out);

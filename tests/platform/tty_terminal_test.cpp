@@ -167,8 +167,9 @@ TEST_F(Pty, TheLastScreenStaysAndTheShellGoesOnBelowIt) {
     EXPECT_NE(drawn.find("Überweisungen"), std::string::npos);
     EXPECT_NE(drawn.find("\x1b[3 q"), std::string::npos);
   }
-  // Colours reset, cursor shape reset and shown, the cursor below row 25; no clear.
-  EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[25;1H\r\n\x1b[?25h");
+  // Colours reset, cursor shape reset and shown, the cursor in row 25; no
+  // clear, and no line feed that would scroll row 1 away.
+  EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[25;1H\x1b[?25h");
 }
 
 TEST_F(Pty, AScreenLeftBlankIsClearedAtTheEnd) {
