@@ -128,6 +128,26 @@ TEST_F(Pty, KeysArriveDecodedAndTypedAheadKeysWait) {
   EXPECT_EQ(t.readKey(1s), keys::Enter);
 }
 
+// A key wait shorter than the decoder's delay, or none at all, as the
+// printer waits and the launcher's waits poll: what was typed is read, and
+// a lone ESC comes out of the same poll instead of staying in the decoder.
+TEST_F(Pty, APollThatDoesNotWaitStillSeesKeysAndALoneEsc) {
+  TtyTerminal t(options());
+  type("x");
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(t.readKey(0ms), Key::character('x'));
+  for (const auto wait : {0ms, 1ms, 10ms}) {
+    type("\x1b");
+    std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(t.readKey(wait), keys::Esc) << "waiting " << wait.count() << " ms";
+    EXPECT_EQ(t.readKey(0ms), std::nullopt);
+  }
+  // A sequence is still one key, also when polled without a wait.
+  type("\x1b[B");
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(t.readKey(0ms), keys::Down);
+}
+
 TEST_F(Pty, DiscardDropsEverythingWaiting) {
   TtyTerminal t(options());
   type("abc");
