@@ -72,6 +72,11 @@ RealHost::RealHost(DataDirectoryUse use)
   p.terminal.adopt(host_->video);
 }
 
+int RealHost::exitStatus(int normal) const {
+  const int signal = parts_->terminal.endSignal();
+  return signal != 0 ? 128 + signal : normal;
+}
+
 RealHost::~RealHost() {
   // What the program drew last is shown before the terminal is handed back.
   parts_->terminal.finish(&host_->video);

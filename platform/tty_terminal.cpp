@@ -346,6 +346,7 @@ void TtyTerminal::finish(const VideoMemory* video) {
     writeAll(out);
     guard_->restoreModes();
   }
+  endSignal_ = guard_->endSignal();
   guard_.reset();
 }
 
