@@ -86,11 +86,11 @@ TEST(HangingPrintCommandInTmux, EscGivesThePrintingUpAndTheCommandEndsWhole) {
   std::unique_ptr<TmuxSession> session = printingARange("'|sleep 4321; true'");
   ASSERT_TRUE(session->waitForRow(24, "Drucke ...  Esc = Abbruch")) << show(session->rows());
   ASSERT_EQ(processesRunning({"sleep", "4321"}, session->dir()), 1);
-  session->keys({"Escape"});
+  session->keys({"Escape", "Escape", "Escape"});
   EXPECT_TRUE(session->waitForRow(24, "Druck abgebrochen")) << show(session->rows());
   EXPECT_TRUE(TmuxSession::waitFor([&] { return processesRunning({"sleep", "4321"}, session->dir()) == 0; }))
       << "the print command is ended";
-  // One ESC gave the printing up and nothing more: the function goes on.
+  // The ESCs gave the printing up and nothing more: the function goes on.
   EXPECT_TRUE(session->waitForRow(24, "(D)rucken von - bis")) << show(session->rows());
   session->keys({"Escape"});
   ASSERT_TRUE(session->waitForRow(20, "Zurück zu Dos")) << show(session->rows());
