@@ -73,8 +73,8 @@ RealHost::RealHost(DataDirectoryUse use)
 }
 
 int RealHost::exitStatus(int normal) const {
-  const int signal = parts_->terminal.endSignal();
-  return signal != 0 ? 128 + signal : normal;
+  const int sig = parts_->terminal.endSignal();
+  return sig != 0 ? 128 + sig : normal;
 }
 
 RealHost::~RealHost() {

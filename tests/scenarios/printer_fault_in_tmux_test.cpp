@@ -5,8 +5,11 @@
 // command ends with all it started.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
+#include "tests/platform/processes.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace finovar::test {
@@ -64,31 +67,17 @@ TEST_F(PrinterFaultInTmux, TerminateEndsTheProgramAtOnceWithTheTerminalPutBack) 
   EXPECT_EQ(session_->file("before"), session_->file("after"));
 }
 
-// The processes whose command line is `argv` and whose current directory is `dir`.
-int processesRunning(const std::vector<std::string>& argv, const std::filesystem::path& dir) {
-  std::string wanted;
-  for (const std::string& a : argv) wanted += a + '\0';
-  int found = 0;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
-    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-    const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::error_code cwdError;
-    if (cmdline == wanted && std::filesystem::read_symlink(entry.path() / "cwd", cwdError) == dir) ++found;
-  }
-  return found;
-}
-
 // The command the shell starts for the job ("sleep") is not the shell itself,
 // so that ending the shell alone would leave it behind.
 TEST(HangingPrintCommandInTmux, EscGivesThePrintingUpAndTheCommandEndsWhole) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  std::unique_ptr<TmuxSession> session = printingARange("'|sleep 4321; true'");
+  const std::vector<std::string> command = {"sleep", "4321." + std::to_string(getpid())};
+  std::unique_ptr<TmuxSession> session = printingARange("'|" + command[0] + " " + command[1] + "; true'");
   ASSERT_TRUE(session->waitForRow(24, "Drucke ...  Esc = Abbruch")) << show(session->rows());
-  ASSERT_EQ(processesRunning({"sleep", "4321"}, session->dir()), 1);
+  ASSERT_EQ(processesRunning(command), 1);
   session->keys({"Escape", "Escape", "Escape"});
   EXPECT_TRUE(session->waitForRow(24, "Druck abgebrochen")) << show(session->rows());
-  EXPECT_TRUE(TmuxSession::waitFor([&] { return processesRunning({"sleep", "4321"}, session->dir()) == 0; }))
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return processesRunning(command) == 0; }))
       << "the print command is ended";
   // The ESCs gave the printing up and nothing more: the function goes on.
   EXPECT_TRUE(session->waitForRow(24, "(D)rucken von - bis")) << show(session->rows());
