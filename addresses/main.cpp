@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
                                   "ändern, auflisten und drucken. Führt dormix.dat und TERMIN.JJ.\n"});
   finovar::RealHost real(finovar::DataDirectoryUse::Exclusive);
   finovar::runDormix(real.host());
-  return 0;
+  return real.exitStatus();
 }

@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
                    "Jahreswechsel; startet Bürgschaften, Adressen und die Hilfe.\n"});
   finovar::RealHost real(finovar::DataDirectoryUse::Exclusive);
   finovar::runBankProgram(real.host(), finovar::Edition::FINOVAR_EDITION);
-  return 0;
+  return real.exitStatus();
 }

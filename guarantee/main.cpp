@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv, {"garvel", "", "Das Bürgschaftsregister: Bürgschaften anlegen, suchen, ändern, auflisten und\nnach Rückgabejahr drucken. Führt GARVEL.DAT im Datenverzeichnis.\n"});
   finovar::RealHost real(finovar::DataDirectoryUse::Exclusive);
   finovar::runGarvel(real.host());
-  return 0;
+  return real.exitStatus();
 }

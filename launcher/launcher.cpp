@@ -18,7 +18,12 @@ bool keyWithinASecond(Host& host) {
   return host.keyboard.poll(std::chrono::milliseconds(static_cast<long long>(ms))).has_value();
 }
 
-void showMissingFiles(Host& host) {
+// At most the rows 3 and 4 for the file's name: a long path is cut.
+constexpr std::size_t kLongestFileLine = 2 * static_cast<std::size_t>(VideoMemory::kCols);
+
+// The message on rows 1 and 2, and on row 3 which file it is, with the
+// path where it was looked for, so that the user knows what to put back.
+void showMissingFiles(Host& host, const char* name, const char* why) {
   VideoMemory& video = host.video;
   video.resetScrollWindow();
   video.setColour(7, 0);
@@ -26,6 +31,10 @@ void showMissingFiles(Host& host) {
   video.setColour(0, 7);
   video.print(missingFilesText());
   video.setColour(7, 0);
+  std::string line = cp437(why) + cp437((host.programDir / programFileName(name)).string());
+  if (line.size() > kLongestFileLine) line.resize(kLongestFileLine);
+  video.locate(3, 1);
+  video.print(line);
   host.present();
 }
 
@@ -42,7 +51,7 @@ bool ProgramFileCheck(Host& host, const char* name) { return host.programs.exist
 LauncherEnd StartSuite(Host& host) {
   for (const char* name : kProgramFiles) {
     if (!ProgramFileCheck(host, name)) {
-      showMissingFiles(host);
+      showMissingFiles(host, name, "Programmdatei fehlt: ");
       return LauncherEnd::MissingFile;
     }
   }
@@ -67,7 +76,7 @@ LauncherEnd StartSuite(Host& host) {
   host.files.closeAll();
   if (host.startInPlace("tambro1") == 0) return LauncherEnd::Started;
   // The file is there but would not run: told like a missing one.
-  showMissingFiles(host);
+  showMissingFiles(host, "tambro1", "Programmdatei startet nicht: ");
   return LauncherEnd::StartFailed;
 }
 

@@ -5,5 +5,7 @@
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv, {"tambro", "", "Der Einstieg in FINOVAR: prüft die Programmdateien, zeigt die Titelbilder und\nstartet das Bankprogramm tambro1. Eine Taste während eines Bildes bricht ab.\n"});
   finovar::RealHost real;
-  return finovar::StartSuite(real.host()) == finovar::LauncherEnd::StartFailed ? 1 : 0;
+  const finovar::LauncherEnd end = finovar::StartSuite(real.host());
+  const bool failed = end == finovar::LauncherEnd::MissingFile || end == finovar::LauncherEnd::StartFailed;
+  return real.exitStatus(failed ? 1 : 0);
 }

@@ -81,6 +81,11 @@ class RealHost {
   explicit RealHost(DataDirectoryUse use = DataDirectoryUse::Shared);
   ~RealHost();
   Host& host() { return *host_; }
+  // The exit status of the program: `normal`, or 128 + the number of the
+  // signal that asked it to end (SIGINT, SIGTERM, SIGHUP; SIGHUP also when
+  // the terminal went away), so that a caller can tell a killed run from a
+  // normal end. The terminal is put back when the RealHost goes.
+  int exitStatus(int normal = 0) const;
   struct Parts;
 
  private:

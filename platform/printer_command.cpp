@@ -51,6 +51,9 @@ std::string describeEnd(int status) {
 // The bytes of a job go to the standard input of `/bin/sh -c command`,
 // started by the first write of the job. Its output is dropped, its error
 // output kept so that a failure can be told in the command's own words.
+// The command runs in a process group of its own, so that a command that
+// hangs is ended whole, with whatever it started (a pipeline, a child left
+// waiting), and not only the shell.
 class CommandPrinter : public PrinterPort {
  public:
   CommandPrinter(std::string command, std::chrono::milliseconds patience)
@@ -90,6 +93,7 @@ class CommandPrinter : public PrinterPort {
     pid_t pid = ::fork();
     if (pid == 0) {
       // Only async-signal-safe calls from here to exec.
+      ::setpgid(0, 0);
       ::dup2(pipeFds[0], 0);
       if (devNull >= 0) ::dup2(devNull, 1);
       if (errors >= 0) ::dup2(errors, 2);
@@ -108,6 +112,7 @@ class CommandPrinter : public PrinterPort {
       if (errors >= 0) ::close(errors);
       return systemError(forkErr);
     }
+    ::setpgid(pid, pid);  // also here: the group is there before any kill of ours
     pid_ = pid;
     errors_ = errors;
     input_ = pipeFds[1];
@@ -121,21 +126,26 @@ class CommandPrinter : public PrinterPort {
     PrinterStatus status;
   };
 
-  // Waits for the command to end, ending it when it takes longer than `most`.
+  // Waits for the command to end, ending it when it takes longer than `most`
+  // or the user gives the wait up: asked to end first, killed when it does
+  // not end within a grace; it is always waited for, so nothing of it stays.
   Ended reap(std::chrono::milliseconds most) {
     if (pid_ < 0) return {};
     int status = 0;
-    bool ended = waitUpTo(most, status);
+    bool ended = waitUpTo(most, status, true);
     bool hung = !ended;
     if (!ended) {
-      ::kill(pid_, SIGTERM);
-      ended = waitUpTo(kTermGrace, status);
+      endGroup(SIGTERM);
+      ended = waitUpTo(kTermGrace, status, false);
     }
     if (!ended) {
-      ::kill(pid_, SIGKILL);
+      endGroup(SIGKILL);
       while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
       }
     }
+    // What the shell started may outlive it (a pipeline's other commands);
+    // the group alone now, as the shell's own number may be reused.
+    if (hung) ::kill(-pid_, SIGKILL);
     std::string words = lastLine(errors_);
     if (errors_ >= 0) ::close(errors_);
     errors_ = -1;
@@ -153,7 +163,14 @@ class CommandPrinter : public PrinterPort {
     return {true, false, {PrinterFault::Other, detail}};
   }
 
-  bool waitUpTo(std::chrono::milliseconds most, int& status) {
+  // The command's whole process group; the shell alone when the group could
+  // not be made. Only while the shell has not been waited for.
+  void endGroup(int sig) const {
+    if (::kill(-pid_, sig) != 0) ::kill(pid_, sig);
+  }
+
+  // `told`: the wait observer is told and may give the wait up.
+  bool waitUpTo(std::chrono::milliseconds most, int& status, bool told) {
     for (std::chrono::milliseconds waited{0};; waited += kReapPoll) {
       pid_t r = ::waitpid(pid_, &status, WNOHANG);
       if (r == pid_) return true;
@@ -163,7 +180,7 @@ class CommandPrinter : public PrinterPort {
       }
       if (waited >= most) return false;
       // Told every 50 ms; the user may give the wait up, as a hang.
-      if (waited.count() % 50 == 0 && waitObserver() && !waitObserver()(waited)) return false;
+      if (told && waited.count() % 50 == 0 && waitObserver() && !waitObserver()(waited)) return false;
       sleepFor(kReapPoll);
     }
   }

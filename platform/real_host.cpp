@@ -79,6 +79,11 @@ RealHost::RealHost(DataDirectoryUse use)
   p.terminal.adopt(host_->video);
 }
 
+int RealHost::exitStatus(int normal) const {
+  const int sig = parts_->terminal.endSignal();
+  return sig != 0 ? 128 + sig : normal;
+}
+
 RealHost::~RealHost() {
   // What the program drew last is shown before the terminal is handed back.
   parts_->terminal.finish(&host_->video);

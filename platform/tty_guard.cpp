@@ -187,6 +187,8 @@ void TtyGuard::drain() {
 
 bool TtyGuard::endRequested() const { return gEnd != 0; }
 
+int TtyGuard::endSignal() const { return gEnd; }
+
 void TtyGuard::requestEnd() {
   if (gEnd == 0) gEnd = SIGHUP;
 }

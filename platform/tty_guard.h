@@ -40,6 +40,9 @@ class TtyGuard {
   void drain();
 
   bool endRequested() const;
+  // The signal that asked the program to end (SIGHUP when the terminal has
+  // gone), 0 while none has.
+  int endSignal() const;
   // Ends as if SIGHUP had come (the terminal has gone).
   void requestEnd();
   // Whether the window size changed (or the program was continued after a

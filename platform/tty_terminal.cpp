@@ -209,6 +209,8 @@ std::optional<Key> TtyTerminal::readKey(std::optional<std::chrono::milliseconds>
   using Clock = std::chrono::steady_clock;
   if (!guard_) return std::nullopt;
   const auto deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
+  // Even a wait of no time looks once at what the terminal has sent.
+  bool looked = false;
   for (;;) {
     handleSignals();
     if (guard_->endRequested()) return std::nullopt;
@@ -218,9 +220,13 @@ std::optional<Key> TtyTerminal::readKey(std::optional<std::chrono::milliseconds>
       decoder_.delayPassed();
       continue;
     }
-    if (now >= deadline) return std::nullopt;
+    // Bytes held back (a lone ESC, most often) are settled before the wait
+    // ends: only the delay after the last byte tells a lone ESC from the
+    // start of a sequence, and a short wait, however often repeated, would
+    // otherwise never let that delay pass.
     auto until = deadline;
-    if (decoder_.waiting()) until = std::min(until, lastByte_ + kEscDelay);
+    if (decoder_.waiting()) until = lastByte_ + kEscDelay;
+    if (now >= until && looked) return std::nullopt;
     int waitMs = -1;
     if (until != Clock::time_point::max()) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
@@ -228,6 +234,7 @@ std::optional<Key> TtyTerminal::readKey(std::optional<std::chrono::milliseconds>
     }
     pollfd fds[2] = {{in_, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
     const int ready = poll(fds, guard_->wakeFd() >= 0 ? 2 : 1, waitMs);
+    looked = true;
     if (ready < 0) {
       if (errno == EINTR) continue;
       guard_->requestEnd();
@@ -330,13 +337,16 @@ void TtyTerminal::finish(const VideoMemory* video) {
     if (noticeShown_ || (renderer_.knowsScreen() && blank(renderer_.shown()))) {
       out += "\x1b[H\x1b[2J";
     } else if (renderer_.knowsScreen()) {
-      // The shell goes on below the screen, which stays visible.
-      out += rows_ > VideoMemory::kRows ? "\x1b[26;1H" : "\x1b[25;1H\n";
+      // The screen stays visible: the shell goes on below it, or on its last
+      // row when the terminal has no row below; a line feed there would
+      // scroll the screen's first row away.
+      out += rows_ > VideoMemory::kRows ? "\x1b[26;1H" : "\x1b[25;1H";
     }
     out += "\x1b[?25h";
     writeAll(out);
     guard_->restoreModes();
   }
+  endSignal_ = guard_->endSignal();
   guard_.reset();
 }
 

@@ -41,6 +41,9 @@ class TtyTerminal : public Terminal {
   void suspend(const VideoMemory& video) override;
   void resume(VideoMemory& video) override;
   bool endRequested() const override { return guard_ && guard_->endRequested(); }
+  // The signal that asked the program to end, 0 when none did; still known
+  // after finish().
+  int endSignal() const { return guard_ ? guard_->endSignal() : endSignal_; }
 
   // Starts this program's video memory with the screen the previous program
   // of the suite left (nothing changes for the first one). The terminal
@@ -76,6 +79,7 @@ class TtyTerminal : public Terminal {
   bool tooSmall_ = false;
   bool noticeShown_ = false;
   int rows_ = 0, cols_ = 0;
+  int endSignal_ = 0;
   std::chrono::steady_clock::time_point lastByte_;
 };
 

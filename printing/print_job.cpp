@@ -46,6 +46,9 @@ void PrintJob::fail(const PrinterStatus& status) {
   say(outcome_.cancelled ? cp437("* Druck abgebrochen") : printFailureText(status));
   // A program asked to end goes on to its end at once.
   if (!host_.terminal.endRequested()) host_.pause(kFailurePause);
+  // More ESCs typed while the printing was being given up were meant for
+  // the printing too, not for the screens after it.
+  if (outcome_.cancelled) host_.keyboard.discardWaiting();
 }
 
 void PrintJob::cancel() {

@@ -10,7 +10,7 @@
 //   first, so that a printer left off does not keep the machine busy. ESC
 //   during that wait gives the printing up: ESC "F" is sent if the printer
 //   takes it, "* Druck abgebrochen" is told, and the form counts as not
-//   printed, as after any other error.
+//   printed, as after any other error. Keys typed meanwhile are dropped.
 // - any other error: ESC "F" is sent if the printer still takes it, the
 //   error is told on the message line ("* Druckfehler: " and the German
 //   words for it) and the form counts as not printed; the caller decides whether

@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv, {"volpera", "", "Ein Bildschirm mit Musterausdrucken der Suite; eine Taste beendet das\nProgramm, das Bild bleibt stehen.\n"});
   finovar::RealHost real;
   finovar::runVolpera(real.host());
-  return 0;
+  return real.exitStatus();
 }

@@ -129,8 +129,12 @@ TEST_F(Launcher, TheFirstMissingFileIsToldAndNothingAfterItIsChecked) {
     for (int c = 1; c <= 80; ++c) {
       EXPECT_EQ(screen().cell(1, c).attr, 0x70);
       EXPECT_EQ(screen().cell(2, c).attr, 0x70);
-      EXPECT_EQ(screen().cell(3, c), Cell{});
     }
+    // Row 3 names the file, with the folder where it was looked for.
+    const std::string named = "Programmdatei fehlt: " + (dir / programFileName(kProgramFiles[missing])).string();
+    ASSERT_LE(named.size(), 160u);
+    EXPECT_EQ(utf8FromCp437(screen().text(3) + screen().text(4)).substr(0, named.size()), named);
+    EXPECT_EQ(screen().cell(3, 1).attr, 7);
     EXPECT_EQ(host->video.attribute(), 7);
   }
 }
@@ -167,6 +171,9 @@ TEST_F(Launcher, ABankProgramThatWillNotRunIsToldLikeAMissingFile) {
   progs->startError = ENOEXEC;
   EXPECT_EQ(StartSuite(*host), LauncherEnd::StartFailed);
   EXPECT_EQ(screen().text(1) + screen().text(2), missingFilesText());
+  EXPECT_EQ(utf8FromCp437(screen().text(3) + screen().text(4))
+                .rfind("Programmdatei startet nicht: " + (dir / "tambro1").string(), 0),
+            0u);
 }
 
 TEST(ScreenPictureFile, OnlyAWholePictureIsShown) {

@@ -1,14 +1,19 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/error_text.h"
 #include "platform/printer_targets.h"
+#include "tests/platform/processes.h"
 #include "tests/platform/scratch.h"
 
 namespace finovar {
@@ -241,8 +246,11 @@ TEST(PrinterPort, AHangingCommandIsGivenUpAndEnded) {
   EXPECT_EQ(printer->finish().fault, PrinterFault::Other);  // still sleeping when its patience ran out
 }
 
+// The shell starts "sleep" as a command of its own: given up, the command
+// is ended whole, not only the shell.
 TEST(PrinterPort, TheObserverOfAWaitCanGiveUpAHangingCommandAtOnce) {
-  auto printer = makeCommandPrinter("sleep 30");  // the full patience of a minute
+  const std::vector<std::string> sleeping = {"sleep", "30." + std::to_string(getpid())};
+  auto printer = makeCommandPrinter(sleeping[0] + " " + sleeping[1] + "; true");  // the full patience of a minute
   std::chrono::milliseconds longest{0};
   printer->setWaitObserver([&](std::chrono::milliseconds waited) {
     longest = std::max(longest, waited);
@@ -253,6 +261,8 @@ TEST(PrinterPort, TheObserverOfAWaitCanGiveUpAHangingCommandAtOnce) {
   EXPECT_EQ(printer->finish().fault, PrinterFault::Other);
   EXPECT_GE(longest, 200ms);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 20s) << "given up, not waited out";
+  for (int i = 0; i < 100 && test::processesRunning(sleeping) > 0; ++i) std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(test::processesRunning(sleeping), 0) << "nothing of the command stays";
 }
 
 TEST(MemoryPrinter, FailsTheWritesItIsToldTo) {

@@ -128,6 +128,26 @@ TEST_F(Pty, KeysArriveDecodedAndTypedAheadKeysWait) {
   EXPECT_EQ(t.readKey(1s), keys::Enter);
 }
 
+// A key wait shorter than the decoder's delay, or none at all, as the
+// printer waits and the launcher's waits poll: what was typed is read, and
+// a lone ESC comes out of the same poll instead of staying in the decoder.
+TEST_F(Pty, APollThatDoesNotWaitStillSeesKeysAndALoneEsc) {
+  TtyTerminal t(options());
+  type("x");
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(t.readKey(0ms), Key::character('x'));
+  for (const auto wait : {0ms, 1ms, 10ms}) {
+    type("\x1b");
+    std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(t.readKey(wait), keys::Esc) << "waiting " << wait.count() << " ms";
+    EXPECT_EQ(t.readKey(0ms), std::nullopt);
+  }
+  // A sequence is still one key, also when polled without a wait.
+  type("\x1b[B");
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(t.readKey(0ms), keys::Down);
+}
+
 TEST_F(Pty, DiscardDropsEverythingWaiting) {
   TtyTerminal t(options());
   type("abc");
@@ -167,8 +187,9 @@ TEST_F(Pty, TheLastScreenStaysAndTheShellGoesOnBelowIt) {
     EXPECT_NE(drawn.find("Überweisungen"), std::string::npos);
     EXPECT_NE(drawn.find("\x1b[3 q"), std::string::npos);
   }
-  // Colours reset, cursor shape reset and shown, the cursor below row 25; no clear.
-  EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[25;1H\r\n\x1b[?25h");
+  // Colours reset, cursor shape reset and shown, the cursor in row 25; no
+  // clear, and no line feed that would scroll row 1 away.
+  EXPECT_EQ(output(), "\x1b[0m\x1b[0 q\x1b[25;1H\x1b[?25h");
 }
 
 TEST_F(Pty, AScreenLeftBlankIsClearedAtTheEnd) {

@@ -1,10 +1,15 @@
 // Stop and quit signals from outside while a program of the suite holds the
 // terminal: stopped, the terminal is the shell's again (modes, cursor);
 // continued, the program takes it back and redraws; a quit puts it back
-// before the program ends.
+// before the program ends. Asked to end (SIGTERM, SIGHUP, SIGINT), every
+// program puts the terminal back and ends with 128 + the signal's number,
+// so that a caller can tell a killed run from a normal end.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "tests/terminal/tmux_session.h"
 
@@ -75,6 +80,51 @@ TEST_F(SignalsInTmux, QuitPutsTheTerminalBackBeforeTheProgramEnds) {
   EXPECT_EQ(session_->file("before"), session_->file("after"));
   EXPECT_TRUE(session_->cursor().visible);
 }
+
+struct ProgramOnScreen {
+  const char* name;
+  int row;
+  const char* shows;  // what stands in `row` once the program waits for keys
+};
+
+constexpr ProgramOnScreen kPrograms[] = {
+    {"tambro1", 20, "Zurück zu Dos"},
+    {"kestil1", 20, "Zurück zu Dos"},
+    {"garvel", 11, "Zurück zum Bankmenü"},
+    {"dormix", 13, "Zurück zum Bankprogramm"},
+    {"quimbel", 14, "Zum weiterblättern irgendeine Taste drücken."},
+    {"rospel", 14, "Zum weiterblättern irgendeine Taste drücken."},
+    {"volpera", 12, "BANK-SCHECK-ÜBERWEISUNG-RECHNUNGSKÜRZUNG-LASTSCHRIFT"},
+};
+
+void PrintTo(const ProgramOnScreen& p, std::ostream* os) { *os << p.name; }
+
+class EndSignalInTmux : public ::testing::TestWithParam<std::tuple<ProgramOnScreen, int>> {};
+
+TEST_P(EndSignalInTmux, TheTerminalIsPutBackAndTheStatusTellsTheSignal) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  const auto [program, signal] = GetParam();
+  TmuxSession session("stty -g > before; env TERM=tmux-256color FINOVAR_DATE=1990-06-15 FINOVAR_PAUSE_SCALE=0 "
+                      "sh -c 'echo $$ > pid; exec " +
+                      std::string(FINOVAR_BIN_DIR) + "/" + program.name + "'; echo $? > rc; stty -g > after");
+  session.start();
+  ASSERT_TRUE(session.waitForRow(program.row, program.shows)) << show(session.rows());
+  const std::string pid = session.file("pid");
+  ASSERT_EQ(kill(std::stoi(pid), signal), 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), std::to_string(128 + signal) + "\n");
+  EXPECT_EQ(session.file("before"), session.file("after"));
+  EXPECT_TRUE(session.cursor().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramsAndSignals, EndSignalInTmux,
+                         ::testing::Combine(::testing::ValuesIn(kPrograms),
+                                            ::testing::Values(SIGTERM, SIGHUP, SIGINT)),
+                         [](const auto& info) {
+                           const int signal = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  (signal == SIGTERM ? "TERM" : signal == SIGHUP ? "HUP" : "INT");
+                         });
 
 }  // namespace
 }  // namespace finovar::test

@@ -110,11 +110,14 @@ TEST_P(TermcheckIn, PatternKeysAndTheTerminalPutBack) {
   session_->keys({"Escape", "Escape"});
   endAndCheckRestored();
 
-  // The last screen stays; the shell goes on below it (one row up on a 25-row terminal).
+  // The last screen stays whole, not scrolled; the shell goes on in its last row.
   rows = session_->rows();
-  EXPECT_EQ(rows[0].substr(0, 6), "╔═") << show(rows);
-  EXPECT_EQ(rows[18], "Taste " + std::to_string(n + 2) + ": ch=27 scan=0");
-  EXPECT_EQ(rows[23], "Zeile 25, Spalte 80 ->" + std::string(57, ' ') + "#");
+  EXPECT_NE(rows[0].find("TERM=" + term), std::string::npos) << show(rows);
+  EXPECT_EQ(rows[19], "Taste " + std::to_string(n + 2) + ": ch=27 scan=0");
+  EXPECT_EQ(rows[24], "Zeile 25, Spalte 80 ->" + std::string(57, ' ') + "#");
+  c = session_->cursor();
+  EXPECT_EQ(c.y, 24);
+  EXPECT_EQ(c.x, 0);
   const std::string log = session_->log();
   EXPECT_EQ(count(log, "\x1b[2J"), 1u);
   EXPECT_EQ(log.substr(log.size() - 6), "\x1b[?25h");
@@ -201,7 +204,7 @@ TEST_F(Termcheck, AnEndSignalEndsTheProgramAndPutsTheTerminalBack) {
   press("F1", 1, "ch=0 scan=59");
   ASSERT_EQ(kill(std::stoi(session_->file("pid")), SIGTERM), 0);
   endAndCheckRestored();
-  EXPECT_EQ(session_->rows()[18], "Taste 1: ch=0 scan=59");  // the last screen stays
+  EXPECT_EQ(session_->rows()[19], "Taste 1: ch=0 scan=59");  // the last screen stays
 }
 
 TEST_F(Termcheck, ACrashStillPutsTheTerminalBack) {
