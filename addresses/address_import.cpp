@@ -111,7 +111,8 @@ DormixNext importAddresses(DormixProgram& p) {
       continue;
     }
     const std::string choices = cp437(" ▌ (A)nhängen ▌ Esc= Ende ▌");
-    std::string summary = numberText(static_cast<double>(found.addresses.size())) + " Adressen";
+    std::string summary = numberText(static_cast<double>(found.addresses.size())) +
+                          (found.addresses.size() == 1 ? " Adresse" : " Adressen");
     if (!found.skipped.empty()) {
       const std::string skipped = numberText(static_cast<double>(found.skipped.size()));
       const std::string words = cp437(", Zeilen übergangen:");

@@ -106,6 +106,12 @@ TEST_F(Import, TheAddressesOfAFileAreAppendedAfterThoseStored) {
   EXPECT_EQ(row(18, 22, 32), "  Adressen gespeichert :      3 ") << "back in the menu\n" << screen();
 }
 
+TEST_F(Import, OneAddressIsCountedInTheSingular) {
+  writeFile("eine.txt", "Herrn;Meier;Hans\n");
+  EXPECT_FALSE(run(item(5) + "eine.txt{Enter}{Esc}"));
+  EXPECT_TRUE(everShown(" 1 Adresse ▌ (A)nhängen ▌ Esc= Ende ▌")) << screen();
+}
+
 TEST_F(Import, TheChoiceStaysWholeOnTheMessageLineWithLargeCounts) {
   std::string text;
   for (int i = 0; i < 100000; ++i) text += "a;b\n;\n";
