@@ -40,12 +40,12 @@ std::string lastLine(int fd) {
 // The longest detail that still fits the message line after "* Druckfehler: ".
 constexpr std::size_t kLongestDetail = 52;
 
-std::string describeEnd(int status) {
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "Druckbefehl nicht gefunden";
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 126) return "Druckbefehl nicht ausführbar";
-  if (WIFEXITED(status)) return "Druckbefehl endete mit Status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "Druckbefehl abgebrochen (Signal " + std::to_string(WTERMSIG(status)) + ")";
-  return "Druckbefehl fehlgeschlagen";
+std::string describeEnd(const std::string& label, int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return label + " nicht gefunden";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 126) return label + " nicht ausführbar";
+  if (WIFEXITED(status)) return label + " endete mit Status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return label + " abgebrochen (Signal " + std::to_string(WTERMSIG(status)) + ")";
+  return label + " fehlgeschlagen";
 }
 
 // The bytes of a job go to the standard input of `/bin/sh -c command`,
@@ -56,8 +56,8 @@ std::string describeEnd(int status) {
 // waiting), and not only the shell.
 class CommandPrinter : public PrinterPort {
  public:
-  CommandPrinter(std::string command, std::chrono::milliseconds patience)
-      : command_(std::move(command)), patience_(patience) {}
+  CommandPrinter(std::string command, std::chrono::milliseconds patience, CommandWords words)
+      : command_(std::move(command)), patience_(patience), words_(std::move(words)) {}
   ~CommandPrinter() override { finish(); }
 
   PrinterStatus write(std::string_view bytes) override {
@@ -150,14 +150,16 @@ class CommandPrinter : public PrinterPort {
     if (errors_ >= 0) ::close(errors_);
     errors_ = -1;
     pid_ = -1;
-    if (hung) return {true, true, {PrinterFault::Other, cp437("Druckbefehl antwortet nicht")}};
+    if (hung) return {true, true, {PrinterFault::Other, cp437(words_.label + " antwortet nicht")}};
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, false, {}};
     // The command's own last words when they fit the line (the shell's
     // words for a missing or unusable command are replaced by ours).
     const bool shellFailed = WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126);
-    std::string detail = cp437(describeEnd(status));
+    std::string detail = cp437(describeEnd(words_.label, status));
+    for (const std::string& prefix : words_.ownPrefixes)
+      if (words.starts_with(prefix)) words.erase(0, prefix.size());
     if (!words.empty() && !shellFailed) {
-      const std::string own = cp437("Druckbefehl: " + words);
+      const std::string own = cp437(words_.label + ": " + words);
       if (own.size() <= kLongestDetail) detail = own;
     }
     return {true, false, {PrinterFault::Other, detail}};
@@ -199,6 +201,7 @@ class CommandPrinter : public PrinterPort {
 
   std::string command_;
   std::chrono::milliseconds patience_;
+  CommandWords words_;
   pid_t pid_ = -1;
   int input_ = -1;
   int errors_ = -1;
@@ -207,8 +210,9 @@ class CommandPrinter : public PrinterPort {
 
 }  // namespace
 
-std::unique_ptr<PrinterPort> makeCommandPrinter(std::string command, std::chrono::milliseconds patience) {
-  return std::make_unique<CommandPrinter>(std::move(command), patience);
+std::unique_ptr<PrinterPort> makeCommandPrinter(std::string command, std::chrono::milliseconds patience,
+                                                CommandWords words) {
+  return std::make_unique<CommandPrinter>(std::move(command), patience, std::move(words));
 }
 
 }  // namespace finovar

@@ -35,8 +35,12 @@ class PreviewPrinter : public PrinterPort {
     std::error_code ec;
     if (!std::filesystem::exists(program_, ec))
       return {PrinterFault::Other, cp437("Druckvorschau-Programm nicht gefunden")};
-    auto command =
-        makeCommandPrinter(shellQuoted(program_.string()) + " -o " + shellQuoted(pdf_.string()) + " -");
+    // The preview's own words say what went wrong, under its own name and
+    // without the path the user gave in the setting ("Vorschau: ist ein
+    // Verzeichnis, keine Datei"), so that they fit the message line.
+    auto command = makeCommandPrinter(shellQuoted(program_.string()) + " -o " + shellQuoted(pdf_.string()) + " -",
+                                      kPrinterPatience,
+                                      {"Vorschau", {program_.filename().string() + ": ", pdf_.string() + ": "}});
     command->setWaitObserver(waitObserver());
     PrinterStatus sent = command->write(bytes);
     PrinterStatus ended = command->finish();

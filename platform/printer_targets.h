@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -46,9 +47,19 @@ PrinterStatus sendToPort(PortIo& io, int fd, TargetKind kind, std::string_view b
 PrinterStatus statusFromPortErrno(TargetKind kind, int err);
 
 std::unique_ptr<PrinterPort> makePathPrinter(std::filesystem::path path);
+// How a failed command is named on the message line: `label` before its
+// last words or its end ("Druckbefehl: ...", "Druckbefehl endete mit
+// Status 1"), with each of `ownPrefixes` in turn (the command's own name,
+// the file it names) taken off the front of its words.
+struct CommandWords {
+  std::string label = "Druckbefehl";
+  std::vector<std::string> ownPrefixes;
+};
+
 // `command` runs through /bin/sh -c with the bytes on its standard input.
 std::unique_ptr<PrinterPort> makeCommandPrinter(std::string command,
-                                                std::chrono::milliseconds patience = kPrinterPatience);
+                                                std::chrono::milliseconds patience = kPrinterPatience,
+                                                CommandWords words = {});
 // Each job's bytes drawn into the PDF file `pdf` by the preview program
 // `program` when the job ends (the file replaced).
 std::unique_ptr<PrinterPort> makePreviewPrinter(std::filesystem::path pdf, std::filesystem::path program);

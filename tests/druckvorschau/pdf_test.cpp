@@ -202,6 +202,7 @@ TEST_F(PdfPrinterSetting, FailuresAreTold) {
       {"pdf:", FINOVAR_BIN_DIR, "Keine PDF-Datei angegeben (FINOVAR_PRINTER)"},
       {"pdf:vorschau.pdf", dir / "leer", "Druckvorschau-Programm nicht gefunden"},
       {"pdf:fehlt/vorschau.pdf", FINOVAR_BIN_DIR, ""},
+      {"pdf:.", FINOVAR_BIN_DIR, "Vorschau: ist ein Verzeichnis, keine Datei"},
   };
   for (const Case& c : cases) {
     setTarget(c.setting);
