@@ -48,10 +48,12 @@ void drainFd(int fd) {
   }
 }
 
+// The terminal's size as the model and the program get it: within what a
+// terminal can be (a size set from outside may be anything).
 std::pair<int, int> windowSize(int fd) {
   winsize ws{};
   if (ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return {25, 80};
-  return {ws.ws_row, ws.ws_col};
+  return {ScreenModel::side(ws.ws_row), ScreenModel::side(ws.ws_col)};
 }
 
 // The running facility's setting: "<pid> <pty name>". A terminal is ours

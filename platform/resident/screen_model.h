@@ -14,7 +14,14 @@ namespace finovar {
 
 class ScreenModel {
  public:
-  // nullptr when the emulation cannot be had (no memory). Plain text that
+  // The largest side of a screen: a window size is taken within 1 to
+  // kMaxSide rows and columns (what a terminal can be), so that the model
+  // and the program's terminal stay of a size that can be kept and drawn.
+  static constexpr int kMaxSide = 1000;
+  static int side(int n);
+
+  // nullptr when the emulation cannot be had (no memory); the size is
+  // taken within 1 to kMaxSide. Plain text that
   // scrolls out of sight is not emulated (scrolled_text.h) unless
   // `everyByte` asks for it (for comparison).
   static std::unique_ptr<ScreenModel> create(int rows, int cols, bool everyByte = false);
@@ -22,7 +29,9 @@ class ScreenModel {
   ScreenModel(const ScreenModel&) = delete;
   ScreenModel& operator=(const ScreenModel&) = delete;
 
+  // Control sequences pass the guard of sequence_guard.h.
   void feed(std::string_view bytes);
+  // Sizes are taken within 1 to kMaxSide.
   void resize(int rows, int cols);
   int rows() const;
   int cols() const;
