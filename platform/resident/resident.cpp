@@ -53,7 +53,7 @@ void drainFd(int fd) {
 std::pair<int, int> windowSize(int fd) {
   winsize ws{};
   if (ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return {25, 80};
-  return {ScreenModel::side(ws.ws_row), ScreenModel::side(ws.ws_col)};
+  return {ScreenModel::rowsWithin(ws.ws_row), ScreenModel::colsWithin(ws.ws_col)};
 }
 
 // The running facility's setting: "<pid> <pty name>". A terminal is ours

@@ -129,11 +129,12 @@ void appendCup(std::string& out, int row, int col) {
 ScreenModel::ScreenModel(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ScreenModel::~ScreenModel() = default;
 
-int ScreenModel::side(int n) { return std::clamp(n, 1, kMaxSide); }
+int ScreenModel::rowsWithin(int rows) { return std::clamp(rows, 1, kMaxSide); }
+int ScreenModel::colsWithin(int cols) { return std::clamp(cols, kMinCols, kMaxSide); }
 
 std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyByte) {
-  rows = side(rows);
-  cols = side(cols);
+  rows = rowsWithin(rows);
+  cols = colsWithin(cols);
   auto impl = std::make_unique<Impl>(rows);
   impl->everyByte = everyByte;
   impl->vt = vterm_new(rows, cols);
@@ -158,8 +159,8 @@ void ScreenModel::feed(std::string_view bytes) {
 }
 
 void ScreenModel::resize(int rows, int cols) {
-  rows = side(rows);
-  cols = side(cols);
+  rows = rowsWithin(rows);
+  cols = colsWithin(cols);
   impl_->settle();
   impl_->text.setRows(rows);
   vterm_set_size(impl_->vt, rows, cols);

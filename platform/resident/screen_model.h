@@ -14,14 +14,17 @@ namespace finovar {
 
 class ScreenModel {
  public:
-  // The largest side of a screen: a window size is taken within 1 to
-  // kMaxSide rows and columns (what a terminal can be), so that the model
-  // and the program's terminal stay of a size that can be kept and drawn.
+  // A window size is taken within 1 to kMaxSide rows and kMinCols to
+  // kMaxSide columns (what a terminal can be), so that the model and the
+  // program's terminal stay of a size that can be kept and drawn; the
+  // emulation fails on a wide character in a single column.
   static constexpr int kMaxSide = 1000;
-  static int side(int n);
+  static constexpr int kMinCols = 2;
+  static int rowsWithin(int rows);
+  static int colsWithin(int cols);
 
   // nullptr when the emulation cannot be had (no memory); the size is
-  // taken within 1 to kMaxSide. Plain text that
+  // taken within the bounds above. Plain text that
   // scrolls out of sight is not emulated (scrolled_text.h) unless
   // `everyByte` asks for it (for comparison).
   static std::unique_ptr<ScreenModel> create(int rows, int cols, bool everyByte = false);
@@ -31,7 +34,7 @@ class ScreenModel {
 
   // Control sequences pass the guard of sequence_guard.h.
   void feed(std::string_view bytes);
-  // Sizes are taken within 1 to kMaxSide.
+  // Sizes are taken within the bounds above.
   void resize(int rows, int cols);
   int rows() const;
   int cols() const;

@@ -21,7 +21,11 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
         const void* esc = std::memchr(bytes.data() + i, kEsc, bytes.size() - i);
         const std::size_t end = esc == nullptr ? bytes.size()
                                                : static_cast<std::size_t>(static_cast<const char*>(esc) - bytes.data());
-        out.append(bytes.substr(i, end - i));
+        const std::string_view text = bytes.substr(i, end - i);
+        out.append(text);
+        // Any character counts; the first in plain ASCII is enough to know (a
+        // character of its own may also be a combining mark).
+        for (std::size_t k = 0; !written_ && k < text.size(); ++k) written_ = text[k] >= 0x20 && text[k] < 0x7F;
         i = end;
         if (end < bytes.size()) state_ = State::Escape;
         break;
@@ -126,6 +130,7 @@ void SequenceGuard::csiByte(unsigned char b, std::string& out) {
 
 void SequenceGuard::finish(char final, std::string& out) const {
   const std::size_t n = params_.size();
+  if (final == 'b' && leader_.empty() && intermediates_.empty() && !written_) return;
   const bool sgr = final == 'm' && leader_.empty() && intermediates_.empty();
   const bool modes = (final == 'h' || final == 'l') && intermediates_.empty() && (leader_.empty() || leader_ == "?");
   if (n > kMaxParameters && !sgr && !modes) return emit(0, kMaxParameters, final, out);

@@ -11,8 +11,11 @@
 // (SGR) with more parameters are split into several sequences, a colour
 // with its sub-parameters kept together; mode settings (SM, RM), of which
 // the library takes only the first mode, go one mode a sequence; any other
-// sequence keeps its first 16 parameters, as terminals ignore the rest. A sequence no terminal can mean (more than two private or
-// intermediate bytes, or a private byte among the parameters) is dropped.
+// sequence keeps its first 16 parameters, as terminals ignore the rest.
+// Dropped are a repetition of the character before (REP) while no
+// character has been written yet, on which the library loops for ever, and
+// a sequence no terminal can mean (more than two private or intermediate
+// bytes, or a private byte among the parameters).
 // Everything else passes unchanged, also when a sequence is split anywhere
 // between two calls.
 #include <cstddef>
@@ -51,6 +54,7 @@ class SequenceGuard {
   std::string leader_, intermediates_;
   std::vector<Parameter> params_;
   bool invalid_ = false;
+  bool written_ = false;  // a character has been written that REP can repeat
 };
 
 }  // namespace finovar

@@ -125,6 +125,7 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
       {"an OSC of a megabyte", "\x1b]0;" + std::string(1 << 20, 't') + "\a", 1, 1, "\x1b[0m"},
       {"a DCS ended by the next sequence", "\x1bP$q" + std::string(100000, 'd') + "\x1b[7;8H", 7, 8, "\x1b[0m"},
       {"private bytes among the parameters", "\x1b[4;4H\x1b[5;?6H", 4, 4, "\x1b[0m"},
+      {"a repetition before any character", "\t\x1b[b", 1, 9, "\x1b[0m"},
   };
   for (const Case& c : cases) {
     for (const bool bytewise : {false, true}) {
@@ -159,7 +160,11 @@ TEST(ScreenModel, SizesAreTakenWithinWhatATerminalCanBe) {
   EXPECT_EQ(model->text(1000, 1000, 1), "Z");
   model->resize(0, -5);
   EXPECT_EQ(model->rows(), 1);
-  EXPECT_EQ(model->cols(), 1);
+  EXPECT_EQ(model->cols(), 2);
+  model->feed("\xe6\xbc\xa2");  // a wide character: two columns
+  EXPECT_EQ(model->text(1, 1, 2), "\xe6\xbc\xa2");
+  model->resize(25, 1);
+  EXPECT_EQ(model->cols(), 2);
   model->resize(10000, 10000);
   EXPECT_EQ(model->rows(), ScreenModel::kMaxSide);
   model->resize(25, 80);
