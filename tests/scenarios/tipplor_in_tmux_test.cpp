@@ -301,6 +301,22 @@ TEST_F(TipplorInTmux, AProgramThatIgnoresTheHangUpIsKilledAfterAShortGrace) {
     if (running(pid)) ::kill(pid, SIGKILL);
 }
 
+TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
+  TmuxSession session(kTipplor + " -- sh -c 'stty raw -echo; echo BEREIT; exec cat'; echo $? > rc");
+  session.start();
+  ASSERT_TRUE(session.waitForRow(2, "BEREIT")) << show(session.rows());
+  for (const char* key : {"w", "y", "z", "v", "k", "j", "o", "p"}) session.keys({key});
+  ASSERT_TRUE(session.waitForRow(3, "wyzvkjop")) << show(session.rows());
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(session.file("rc"), "") << "tipplor has not ended";
+  session.keys({"M-c"});
+  ASSERT_TRUE(windowOpen(session)) << show(session.rows());
+  session.keys({"Escape"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows().at(5).find("KIV") == std::string::npos; }));
+  session.keys({"x"});
+  EXPECT_TRUE(session.waitForRow(3, "wyzvkjopx")) << show(session.rows());
+}
+
 // Stopping needs a shell with job control: an interactive one, as the user has.
 TEST_F(TipplorInTmux, AStoppedTipplorGivesTheTerminalBackAndPaintsTheScreenAgainWhenContinued) {
   TmuxSession session("stty -g > before; PS1='$ ' exec dash -i");
