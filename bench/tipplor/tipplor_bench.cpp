@@ -295,6 +295,9 @@ int main() {
     std::printf("idle for %d s:\n  tipplor %.2f %% CPU\n  tmux    %.2f %% CPU (client and server)\n", seconds,
                 (t1 - t0) / seconds * 100, (m1 - m0) / seconds * 100);
   }
+  // The tmux server of the run keeps its sessions after their clients have gone.
+  const std::string endTmux = "tmux -L finovar-bench-" + std::to_string(::getpid()) + " kill-server 2>/dev/null";
+  if (std::system(endTmux.c_str()) != 0) std::printf("the tmux server of the run had ended already\n");
   std::error_code ec;
   fs::remove_all(scratch(), ec);
   return 0;

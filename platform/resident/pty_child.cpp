@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <utmp.h>
 
@@ -106,6 +107,24 @@ std::optional<int> PtyChild::reap(bool block) {
 void PtyChild::hangUp() {
   if (master_ >= 0) close(master_);
   master_ = -1;
+}
+
+void PtyChild::end(std::chrono::milliseconds grace) {
+  const pid_t foreground = master_ >= 0 ? tcgetpgrp(master_) : -1;
+  hangUp();
+  if (pid_ < 0 || reap(false)) return;
+  kill(pid_, SIGHUP);
+  kill(pid_, SIGCONT);
+  const auto until = std::chrono::steady_clock::now() + grace;
+  while (!reap(false)) {
+    if (std::chrono::steady_clock::now() >= until) {
+      kill(-pid_, SIGKILL);
+      if (foreground > 0 && foreground != pid_) kill(-foreground, SIGKILL);
+      reap(true);
+      return;
+    }
+    usleep(10'000);
+  }
 }
 
 }  // namespace finovar

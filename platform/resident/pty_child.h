@@ -3,6 +3,7 @@
 // here, the program gets the slave side as its controlling terminal.
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,11 @@ class PtyChild {
   std::optional<int> reap(bool block);
   // Closes the master side (the program's terminal hangs up).
   void hangUp();
+  // Hangs up and tells the program so (SIGHUP); a program that has not
+  // ended after `grace` is killed (SIGKILL) with its process group and the
+  // group that had its terminal, so that nothing is left running on a
+  // terminal that is gone.
+  void end(std::chrono::milliseconds grace);
 
  private:
   PtyChild(int master, int slave, std::string name)

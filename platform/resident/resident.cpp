@@ -28,6 +28,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kEscDelay{25};
+// How long a program whose terminal hung up may take to end by itself.
+constexpr std::chrono::milliseconds kEndGrace{1000};
 // What the program underneath may write while a pop-up stands before it
 // has to wait for the pop-up to close (the bytes follow when it closes).
 constexpr std::size_t kHeldLimit = 4 << 20;
@@ -48,10 +50,12 @@ void drainFd(int fd) {
   }
 }
 
+// The terminal's size as the model and the program get it: within what a
+// terminal can be (a size set from outside may be anything).
 std::pair<int, int> windowSize(int fd) {
   winsize ws{};
   if (ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return {25, 80};
-  return {ws.ws_row, ws.ws_col};
+  return {ScreenModel::rowsWithin(ws.ws_row), ScreenModel::colsWithin(ws.ws_col)};
 }
 
 // The running facility's setting: "<pid> <pty name>". A terminal is ours
@@ -329,13 +333,8 @@ int Session::end(int status) {
   popDown();
   if (status >= 0) return status;
   // Ended from outside (a signal, or the terminal went away): the program
-  // underneath loses its terminal as well.
-  p_.child->hangUp();
-  kill(p_.child->pid(), SIGHUP);
-  for (int i = 0; i < 100; ++i) {
-    if (p_.child->reap(false)) break;
-    usleep(10'000);
-  }
+  // underneath loses its terminal as well, and is killed if it does not end.
+  p_.child->end(kEndGrace);
   return 128 + SIGHUP;
 }
 

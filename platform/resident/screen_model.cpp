@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/resident/scrolled_text.h"
+#include "platform/resident/sequence_guard.h"
 
 namespace finovar {
 
@@ -15,11 +16,18 @@ struct ScreenModel::Impl {
   void settle() {
     std::string rest;
     text.flush(rest);
-    if (!rest.empty()) vterm_input_write(vt, rest.data(), rest.size());
+    write(rest);
+  }
+  // Everything reaches the emulation through the guard.
+  void write(std::string_view bytes) {
+    guarded.clear();
+    guard.pass(bytes, guarded);
+    if (!guarded.empty()) vterm_input_write(vt, guarded.data(), guarded.size());
   }
   ScrolledText text;
+  SequenceGuard guard;
   bool everyByte = false;
-  std::string feed;
+  std::string feed, guarded;
   VTerm* vt = nullptr;
   VTermScreen* screen = nullptr;
   VTermState* state = nullptr;
@@ -121,7 +129,12 @@ void appendCup(std::string& out, int row, int col) {
 ScreenModel::ScreenModel(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ScreenModel::~ScreenModel() = default;
 
+int ScreenModel::rowsWithin(int rows) { return std::clamp(rows, 1, kMaxSide); }
+int ScreenModel::colsWithin(int cols) { return std::clamp(cols, kMinCols, kMaxSide); }
+
 std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyByte) {
+  rows = rowsWithin(rows);
+  cols = colsWithin(cols);
   auto impl = std::make_unique<Impl>(rows);
   impl->everyByte = everyByte;
   impl->vt = vterm_new(rows, cols);
@@ -139,16 +152,15 @@ std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyB
 }
 
 void ScreenModel::feed(std::string_view bytes) {
-  if (impl_->everyByte) {
-    if (!bytes.empty()) vterm_input_write(impl_->vt, bytes.data(), bytes.size());
-    return;
-  }
+  if (impl_->everyByte) return impl_->write(bytes);
   impl_->feed.clear();
   impl_->text.take(bytes, impl_->feed);
-  if (!impl_->feed.empty()) vterm_input_write(impl_->vt, impl_->feed.data(), impl_->feed.size());
+  impl_->write(impl_->feed);
 }
 
 void ScreenModel::resize(int rows, int cols) {
+  rows = rowsWithin(rows);
+  cols = colsWithin(cols);
   impl_->settle();
   impl_->text.setRows(rows);
   vterm_set_size(impl_->vt, rows, cols);

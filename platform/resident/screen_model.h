@@ -14,7 +14,17 @@ namespace finovar {
 
 class ScreenModel {
  public:
-  // nullptr when the emulation cannot be had (no memory). Plain text that
+  // A window size is taken within 1 to kMaxSide rows and kMinCols to
+  // kMaxSide columns (what a terminal can be), so that the model and the
+  // program's terminal stay of a size that can be kept and drawn; the
+  // emulation fails on a wide character in a single column.
+  static constexpr int kMaxSide = 1000;
+  static constexpr int kMinCols = 2;
+  static int rowsWithin(int rows);
+  static int colsWithin(int cols);
+
+  // nullptr when the emulation cannot be had (no memory); the size is
+  // taken within the bounds above. Plain text that
   // scrolls out of sight is not emulated (scrolled_text.h) unless
   // `everyByte` asks for it (for comparison).
   static std::unique_ptr<ScreenModel> create(int rows, int cols, bool everyByte = false);
@@ -22,7 +32,9 @@ class ScreenModel {
   ScreenModel(const ScreenModel&) = delete;
   ScreenModel& operator=(const ScreenModel&) = delete;
 
+  // Control sequences pass the guard of sequence_guard.h.
   void feed(std::string_view bytes);
+  // Sizes are taken within the bounds above.
   void resize(int rows, int cols);
   int rows() const;
   int cols() const;

@@ -99,5 +99,78 @@ TEST(ScreenModel, RepaintIsClippedToASmallerScreen) {
   EXPECT_EQ(program->cols(), 80);
 }
 
+// What a program may write that the emulation under the model does not
+// handle as it is: each case is fed whole and byte by byte, then "X" is
+// written; where it stands and how it looks is what a terminal shows.
+TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTakesThem) {
+  const auto numbers = [](int from, int to) {
+    std::string s;
+    for (int i = from; i <= to; ++i) s += std::to_string(i) + (i < to ? ";" : "");
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int row, col;
+    std::string style;
+  };
+  const Case cases[] = {
+      {"the first two of 17 parameters place the cursor", "\x1b[" + numbers(3, 19) + "H", 3, 4, "\x1b[0m"},
+      {"1000 empty parameters", "\x1b[" + std::string(1000, ';') + "H", 1, 1, "\x1b[0m"},
+      {"a number beyond every screen", "\x1b[99999999999999999999999;5H", 25, 5, "\x1b[0m"},
+      // The colour's three parameters stand at places 15 to 17.
+      {"every attribute of a long SGR", "\x1b[2;3H\x1b[1;3;0;0;0;0;0;0;0;0;0;0;0;1;38;5;200;4;48;2;10;20;30m", 2, 3,
+       "\x1b[0;1;4;38;5;200;48;2;10;20;30m"},
+      {"sub-parameters beyond 16", "\x1b[4:" + std::string(30, ':') + "1;7m", 1, 1, "\x1b[0;4;7m"},
+      {"an OSC of a megabyte", "\x1b]0;" + std::string(1 << 20, 't') + "\a", 1, 1, "\x1b[0m"},
+      {"a DCS ended by the next sequence", "\x1bP$q" + std::string(100000, 'd') + "\x1b[7;8H", 7, 8, "\x1b[0m"},
+      {"private bytes among the parameters", "\x1b[4;4H\x1b[5;?6H", 4, 4, "\x1b[0m"},
+      {"a repetition before any character", "\t\x1b[b", 1, 9, "\x1b[0m"},
+  };
+  for (const Case& c : cases) {
+    for (const bool bytewise : {false, true}) {
+      auto model = ScreenModel::create(25, 80);
+      ASSERT_TRUE(model);
+      if (bytewise)
+        for (char b : c.bytes) model->feed(std::string_view(&b, 1));
+      else
+        model->feed(c.bytes);
+      model->feed("X");
+      EXPECT_EQ(model->text(c.row, c.col, 1), "X") << c.what << (bytewise ? ", byte by byte" : "");
+      EXPECT_EQ(model->style(c.row, c.col), c.style) << c.what;
+    }
+  }
+}
+
+TEST(ScreenModel, EveryModeOfAModeSettingIsTaken) {
+  for (const char* bytes : {"\x1b[?12;25l", "\x1b[?1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;25l"}) {
+    auto model = ScreenModel::create(25, 80);
+    ASSERT_TRUE(model);
+    model->feed(bytes);
+    EXPECT_FALSE(model->cursorVisible()) << "the cursor hidden by the last of " << bytes + 1;
+  }
+}
+
+TEST(ScreenModel, SizesAreTakenWithinWhatATerminalCanBe) {
+  auto model = ScreenModel::create(30000, 30000);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->rows(), ScreenModel::kMaxSide);
+  EXPECT_EQ(model->cols(), ScreenModel::kMaxSide);
+  model->feed("\x1b[1000;1000HZ");
+  EXPECT_EQ(model->text(1000, 1000, 1), "Z");
+  model->resize(0, -5);
+  EXPECT_EQ(model->rows(), 1);
+  EXPECT_EQ(model->cols(), 2);
+  model->feed("\xe6\xbc\xa2");  // a wide character: two columns
+  EXPECT_EQ(model->text(1, 1, 2), "\xe6\xbc\xa2");
+  model->resize(25, 1);
+  EXPECT_EQ(model->cols(), 2);
+  model->resize(10000, 10000);
+  EXPECT_EQ(model->rows(), ScreenModel::kMaxSide);
+  model->resize(25, 80);
+  model->feed("\x1b[25;80HY");
+  EXPECT_EQ(model->text(25, 80, 1), "Y");
+}
+
 }  // namespace
 }  // namespace finovar

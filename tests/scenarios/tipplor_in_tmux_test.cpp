@@ -2,7 +2,11 @@
 // screen under tipplor, Alt-C, a calculation read back from the screen,
 // ESC, and every cell as before; output of the program while the window
 // stands; the bank program under tipplor with the calculator over its menu.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -75,6 +79,35 @@ std::vector<std::string> screenWithColours(const TmuxSession& s) {
 }
 
 bool windowOpen(const TmuxSession& s) { return s.waitForRow(6, "KIV  Taschenrechner"); }
+
+bool aRowStartsWith(const TmuxSession& s, const std::string& start) {
+  return TmuxSession::waitFor([&] {
+    for (const std::string& row : s.rows())
+      if (row.rfind(start, 0) == 0) return true;
+    return false;
+  });
+}
+
+// Sets the size of the pane's terminal behind tmux's back, as any program may.
+void setWindowSize(const TmuxSession& s, int rows, int cols) {
+  std::string tty = s.tmux({"display", "-p", "#{pane_tty}"}).out;
+  tty = tty.substr(0, tty.find('\n'));
+  const int fd = ::open(tty.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0) << tty;
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  EXPECT_EQ(::ioctl(fd, TIOCSWINSZ, &ws), 0);
+  ::close(fd);
+}
+
+// Whether a process runs (a zombie has ended).
+bool running(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
 
 // A screen of coloured text in every row, wide characters across the
 // window's left edge, the cursor and the colours left in the middle; then
@@ -219,6 +252,69 @@ TEST_F(TipplorInTmux, SecondTipplorRefusesAndWindowSizeReachesTheProgram) {
   session.keys({"Enter"});
   ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); })) << show(session.rows());
   EXPECT_EQ(session.file("rc"), "7\n");
+}
+
+TEST_F(TipplorInTmux, ASequenceOfSeventeenParametersDoesNotEndIt) {
+  TmuxSession session(kTipplor +
+                      " -- sh -c \"printf '\\033[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17H'; sleep 0.2\"; echo $? > rc");
+  session.start();
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "0\n");
+}
+
+TEST_F(TipplorInTmux, WindowSizesSetFromOutsideAreTakenWithinWhatATerminalCanBe) {
+  TmuxSession session(kTipplor + " -- sh -c 'while read x; do echo \"$x $(stty size)\"; done'; echo $? > rc");
+  session.start();
+  ASSERT_TRUE(session.waitForRow(1, "Aktivierung mit Alt-C")) << show(session.rows());
+  for (const auto& [side, key] : {std::pair{30000, "a"}, std::pair{10000, "b"}}) {
+    setWindowSize(session, side, side);
+    session.keys({key, "Enter"});
+    EXPECT_TRUE(aRowStartsWith(session, std::string(key) + " 1000 1000")) << side << "\n" << show(session.rows());
+    session.keys({"M-c"});
+    ASSERT_TRUE(windowOpen(session)) << side << "\n" << show(session.rows());
+    session.keys({"Escape"});
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows().at(5).find("KIV") == std::string::npos; }));
+  }
+  setWindowSize(session, 25, 80);
+  session.keys({"c", "Enter"});
+  EXPECT_TRUE(aRowStartsWith(session, "c 25 80")) << show(session.rows());
+  session.keys({"C-d"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "0\n");
+}
+
+TEST_F(TipplorInTmux, AProgramThatIgnoresTheHangUpIsKilledAfterAShortGrace) {
+  TmuxSession session("sh -c 'echo $$ > tipplor.pid; exec " + kTipplor + " -- sh ignore.sh'; echo $? > rc");
+  std::ofstream(session.dir() / "ignore.sh") << "trap '' HUP TERM\nsleep 30 &\necho $$ $! > child.pids\nwait\n";
+  session.start();
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.file("child.pids").find('\n') != std::string::npos; }))
+      << show(session.rows());
+  pid_t tipplor = 0, shell = 0, sleeper = 0;
+  std::istringstream(session.file("tipplor.pid")) >> tipplor;
+  std::istringstream(session.file("child.pids")) >> shell >> sleeper;
+  ASSERT_TRUE(tipplor > 0 && shell > 0 && sleeper > 0);
+  ::kill(tipplor, SIGTERM);
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); }, std::chrono::seconds(5)));
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return !running(shell) && !running(sleeper); }, std::chrono::seconds(5)))
+      << "the program and what it started are gone";
+  for (pid_t pid : {shell, sleeper})
+    if (running(pid)) ::kill(pid, SIGKILL);
+}
+
+TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
+  TmuxSession session(kTipplor + " -- sh -c 'stty raw -echo; echo BEREIT; exec cat'; echo $? > rc");
+  session.start();
+  ASSERT_TRUE(session.waitForRow(2, "BEREIT")) << show(session.rows());
+  for (const char* key : {"w", "y", "z", "v", "k", "j", "o", "p"}) session.keys({key});
+  ASSERT_TRUE(session.waitForRow(3, "wyzvkjop")) << show(session.rows());
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(session.file("rc"), "") << "tipplor has not ended";
+  session.keys({"M-c"});
+  ASSERT_TRUE(windowOpen(session)) << show(session.rows());
+  session.keys({"Escape"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows().at(5).find("KIV") == std::string::npos; }));
+  session.keys({"x"});
+  EXPECT_TRUE(session.waitForRow(3, "wyzvkjopx")) << show(session.rows());
 }
 
 // Stopping needs a shell with job control: an interactive one, as the user has.

@@ -1,0 +1,89 @@
+// The model of a program's screen under whatever a program may write:
+// random bytes, control sequences with many parameters, long strings, and
+// window sizes of every kind in between, read back as a pop-up would.
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "platform/resident/screen_model.h"
+
+using namespace finovar;
+
+namespace {
+
+// A side of the window: mostly the usual ones, sometimes anything at all.
+int side(fuzz::Input& in) {
+  static constexpr int kSides[] = {1, 2, 24, 25, 80, 81, 132, 0, -1, 1000, 1001, 30000};
+  const std::uint8_t b = in.byte();
+  if (b < 0xC0) return 1 + b % 100;
+  return kSides[b % (sizeof kSides / sizeof kSides[0])];
+}
+
+// ESC [ with a leader, up to 40 parameters (numbers, empty ones, sub-parameters), intermediates and a final byte.
+std::string controlSequence(fuzz::Input& in) {
+  std::string s = "\x1b[";
+  const std::uint8_t leader = in.byte();
+  if (leader < 0x40) s += static_cast<char>(0x3C + leader % 4);
+  const int count = in.number(0, 40);
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) s += in.byte() < 0xE0 ? ';' : ':';
+    if (in.byte() >= 0x20) s += in.digits(in.byte() < 0xF0 ? 3 : 24);
+  }
+  const std::uint8_t inter = in.byte();
+  if (inter < 0x30) s += static_cast<char>(0x20 + inter % 0x10);
+  static constexpr char kFinals[] = "mHfABCDEFGJKLMPSTX@`abcdeghlnqrstuxz{|}~pi";
+  const std::uint8_t fin = in.byte();
+  s += fin < 0xF0 ? kFinals[fin % (sizeof kFinals - 1)] : static_cast<char>(0x40 + fin % 0x3F);
+  return s;
+}
+
+// OSC, DCS, APC, PM or SOS with a long body, ended by BEL, ST, another
+// escape sequence, CAN, or not at all.
+std::string longString(fuzz::Input& in) {
+  static constexpr char kIntro[] = "]P_^X";
+  std::string s = "\x1b";
+  s += kIntro[in.byte() % 5];
+  s += in.text(8);
+  const std::size_t length = static_cast<std::size_t>(in.byte()) * 97;
+  s.append(length, static_cast<char>(0x20 + in.byte() % 0x5F));
+  static const char* const kEnds[] = {"\a", "\x1b\\", "\x1b[m", "\x18", ""};
+  s += kEnds[in.byte() % 5];
+  return s;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Input in(data, size);
+  const bool everyByte = in.byte() & 1;
+  const int rows = side(in), cols = side(in);
+  std::unique_ptr<ScreenModel> model = ScreenModel::create(rows, cols, everyByte);
+  if (!model) return 0;
+  while (!in.empty()) {
+    switch (in.byte() % 8) {
+      case 0:
+      case 1:
+        model->feed(in.text(64));
+        break;
+      case 2:
+      case 3:
+        model->feed(controlSequence(in));
+        break;
+      case 4:
+        model->feed(longString(in));
+        break;
+      case 5:
+        model->resize(side(in), side(in));
+        break;
+      case 6: {
+        const int top = in.number(-2, 30), left = in.number(-2, 90);
+        (void)model->repaint(Rect{top, left, top + in.number(-2, 30), left + in.number(-2, 90)});
+        break;
+      }
+      default:
+        (void)model->text(in.number(1, model->rows()), in.number(1, model->cols()), in.number(0, 100));
+        (void)model->style(in.number(1, model->rows()), in.number(1, model->cols()));
+        break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,190 @@
+#include "platform/resident/sequence_guard.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace finovar {
+namespace {
+
+constexpr unsigned char kEsc = 0x1B, kCan = 0x18, kSub = 0x1A, kBel = 0x07;
+
+bool stringIntroducer(unsigned char b) { return b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_'; }
+
+}  // namespace
+
+void SequenceGuard::pass(std::string_view bytes, std::string& out) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    switch (state_) {
+      case State::Ground: {
+        // Text goes on as it is up to the next escape.
+        const void* esc = std::memchr(bytes.data() + i, kEsc, bytes.size() - i);
+        const std::size_t end = esc == nullptr ? bytes.size()
+                                               : static_cast<std::size_t>(static_cast<const char*>(esc) - bytes.data());
+        const std::string_view text = bytes.substr(i, end - i);
+        out.append(text);
+        // Any character counts; the first in plain ASCII is enough to know (a
+        // character of its own may also be a combining mark).
+        for (std::size_t k = 0; !written_ && k < text.size(); ++k) written_ = text[k] >= 0x20 && text[k] < 0x7F;
+        i = end;
+        if (end < bytes.size()) state_ = State::Escape;
+        break;
+      }
+      case State::Escape:
+        if (b == '[') {
+          state_ = State::Csi;
+          leader_.clear();
+          intermediates_.clear();
+          params_.clear();
+          invalid_ = false;
+        } else if (b == kEsc) {
+          // A new escape in place of the one before.
+        } else if (b == kCan || b == kSub) {
+          out += static_cast<char>(b);
+          state_ = State::Ground;
+        } else if (b < 0x20) {
+          out += static_cast<char>(b);  // a control inside an escape is carried out at once
+        } else {
+          out += static_cast<char>(kEsc);
+          out += static_cast<char>(b);
+          count_ = 0;
+          state_ = stringIntroducer(b)            ? State::String
+                   : b >= 0x20 && b <= 0x2F       ? State::EscapeIntermediate
+                                                  : State::Ground;
+          if (state_ == State::EscapeIntermediate) count_ = 1;
+        }
+        break;
+      case State::EscapeIntermediate:
+        if (b == kEsc) {
+          state_ = State::Escape;
+        } else if (b >= 0x20 && b <= 0x2F) {
+          if (++count_ <= 2) out += static_cast<char>(b);
+        } else {
+          out += static_cast<char>(b);
+          if (b >= 0x30 || b == kCan || b == kSub) state_ = State::Ground;
+        }
+        break;
+      case State::Csi:
+        csiByte(b, out);
+        break;
+      case State::String:
+        if (b == kEsc) {
+          state_ = State::StringEscape;
+        } else if (b == kBel || b == kCan || b == kSub) {
+          out += static_cast<char>(b);
+          state_ = State::Ground;
+        } else if (count_ < kStringLimit) {
+          out += static_cast<char>(b);
+          ++count_;
+        }
+        break;
+      case State::StringEscape:
+        if (b == '\\') {
+          out += "\x1b\\";
+          state_ = State::Ground;
+        } else {
+          // The string ends with it; the escape starts what follows.
+          state_ = State::Escape;
+          --i;
+        }
+        break;
+    }
+  }
+}
+
+void SequenceGuard::csiByte(unsigned char b, std::string& out) {
+  if (b >= '0' && b <= '9') {
+    if (!intermediates_.empty()) invalid_ = true;
+    if (params_.empty()) params_.emplace_back();
+    Parameter& p = params_.back();
+    p.present = true;
+    p.value = std::min<std::uint32_t>(p.value * 10 + (b - '0'), kMaxValue);
+  } else if (b == ';' || b == ':') {
+    if (!intermediates_.empty()) invalid_ = true;
+    if (params_.empty()) params_.emplace_back();
+    if (params_.size() < kReadParameters) {
+      params_.back().sub = b == ':';
+      params_.emplace_back();
+    }
+  } else if (b >= 0x3C && b <= 0x3F) {
+    if (!params_.empty() || !intermediates_.empty() || leader_.size() >= 2) invalid_ = true;
+    if (!invalid_) leader_ += static_cast<char>(b);
+  } else if (b >= 0x20 && b <= 0x2F) {
+    if (intermediates_.size() >= 2) invalid_ = true;
+    if (!invalid_) intermediates_ += static_cast<char>(b);
+  } else if (b >= 0x40 && b <= 0x7E) {
+    if (!invalid_) finish(static_cast<char>(b), out);
+    state_ = State::Ground;
+  } else if (b == kEsc) {
+    state_ = State::Escape;  // the sequence is given up; a new one starts
+  } else if (b == kCan || b == kSub) {
+    out += static_cast<char>(b);
+    state_ = State::Ground;
+  } else if (b < 0x20) {
+    out += static_cast<char>(b);  // carried out at once; the sequence goes on
+  } else if (b >= 0x80) {
+    state_ = State::Ground;  // no sequence holds such a byte: it is given up with it
+  }
+  // DEL is ignored inside a sequence.
+}
+
+void SequenceGuard::finish(char final, std::string& out) const {
+  const std::size_t n = params_.size();
+  if (final == 'b' && leader_.empty() && intermediates_.empty() && !written_) return;
+  const bool sgr = final == 'm' && leader_.empty() && intermediates_.empty();
+  const bool modes = (final == 'h' || final == 'l') && intermediates_.empty() && (leader_.empty() || leader_ == "?");
+  if (n > kMaxParameters && !sgr && !modes) return emit(0, kMaxParameters, final, out);
+  // One sequence, or several of whole groups: a colour (38, 48, 58) with
+  // its index or its three components, or a parameter with its
+  // sub-parameters (of which no more than 16 are kept). The library takes
+  // only the first mode of a mode setting: each mode goes in one of its own.
+  const std::size_t most = modes ? 1 : kMaxParameters;
+  std::string group;
+  std::size_t inSequence = 0;
+  const auto sequence = [&] {
+    out += "\x1b[";
+    out += leader_;
+    out += group;
+    out += intermediates_;
+    out += final;
+    group.clear();
+    inSequence = 0;
+  };
+  for (std::size_t at = 0; at < n;) {
+    std::size_t whole = 1;
+    if (sgr) {
+      const Parameter& p = params_[at];
+      if (p.sub) {
+        while (at + whole < n && params_[at + whole - 1].sub) ++whole;
+      } else if (p.present && (p.value == 38 || p.value == 48 || p.value == 58) && at + 1 < n) {
+        const Parameter& kind = params_[at + 1];
+        if (kind.present && kind.value == 5) whole = 3;
+        if (kind.present && kind.value == 2) whole = 5;
+      }
+    }
+    whole = std::min(whole, n - at);
+    const std::size_t kept = std::min(whole, kMaxParameters);
+    if (inSequence > 0 && inSequence + kept > most) sequence();
+    for (std::size_t i = at; i < at + kept; ++i) {
+      if (i > at) group += params_[i - 1].sub ? ':' : ';';
+      else if (inSequence > 0) group += ';';
+      if (params_[i].present) group += std::to_string(params_[i].value);
+    }
+    inSequence += kept;
+    at += whole;
+  }
+  sequence();
+}
+
+void SequenceGuard::emit(std::size_t from, std::size_t to, char final, std::string& out) const {
+  out += "\x1b[";
+  out += leader_;
+  for (std::size_t i = from; i < to; ++i) {
+    if (i > from) out += params_[i - 1].sub ? ':' : ';';
+    if (params_[i].present) out += std::to_string(params_[i].value);
+  }
+  out += intermediates_;
+  out += final;
+}
+
+}  // namespace finovar

@@ -1,0 +1,60 @@
+#pragma once
+// Keeps what a program writes within what the terminal emulation under the
+// screen model handles. The library keeps at most 16 parameters of a control
+// sequence (ESC [) and writes past the end of its array when there are more.
+// Here every control sequence reaches it with at most 16 parameters, each at
+// most 65535 (terminals take no larger value), and every string (OSC, DCS,
+// APC, PM, SOS) with at most kStringLimit bytes of its body, so that nothing
+// the library counts grows with what a program writes.
+//
+// Nothing the terminal shows is lost on the way: colours and attributes
+// (SGR) with more parameters are split into several sequences, a colour
+// with its sub-parameters kept together; mode settings (SM, RM), of which
+// the library takes only the first mode, go one mode a sequence; any other
+// sequence keeps its first 16 parameters, as terminals ignore the rest.
+// Dropped are a repetition of the character before (REP) while no
+// character has been written yet, on which the library loops for ever, and
+// a sequence no terminal can mean (more than two private or intermediate
+// bytes, or a private byte among the parameters).
+// Everything else passes unchanged, also when a sequence is split anywhere
+// between two calls.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace finovar {
+
+class SequenceGuard {
+ public:
+  static constexpr std::size_t kMaxParameters = 16;
+  static constexpr std::uint32_t kMaxValue = 65535;
+  static constexpr std::size_t kStringLimit = 1024;
+  // Parameters read of one sequence; more are dropped before splitting.
+  static constexpr std::size_t kReadParameters = 64;
+
+  // Appends to `out` what the library may have of `bytes`.
+  void pass(std::string_view bytes, std::string& out);
+
+ private:
+  enum class State { Ground, Escape, EscapeIntermediate, Csi, String, StringEscape };
+  struct Parameter {
+    std::uint32_t value = 0;
+    bool present = false;  // digits were given
+    bool sub = false;      // a ':' follows: the next one belongs to this one
+  };
+  void csiByte(unsigned char b, std::string& out);
+  void finish(char final, std::string& out) const;
+  void emit(std::size_t from, std::size_t to, char final, std::string& out) const;
+
+  State state_ = State::Ground;
+  std::size_t count_ = 0;  // intermediates of an escape, or the body of a string so far
+  // The control sequence being read.
+  std::string leader_, intermediates_;
+  std::vector<Parameter> params_;
+  bool invalid_ = false;
+  bool written_ = false;  // a character has been written that REP can repeat
+};
+
+}  // namespace finovar
