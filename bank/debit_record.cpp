@@ -5,28 +5,23 @@ namespace finovar {
 namespace {
 using D = DebitRecord;
 
-std::vector<LayoutField<D>> debitFields() {
-  std::vector<LayoutField<D>> fields = accountFields<D>({"CreditorName", "CreditorStreet", "CreditorPostCode",
-                                                         "CreditorCity", "CreditorBankName", "CreditorPlace",
-                                                         "CreditorAccountNo", "CreditorBankCode", "PayerName",
-                                                         "PayerCity", "PayerBankCode", "PayerAccountNo",
-                                                         "PayerBankName", "PayerBankPlace"});
-  fields.insert(fields.end(), {
-                                  {"TextLine1", 40, &D::textLine1},
-                                  {"TextLine2", 40, &D::textLine2},
-                                  {"TextLine3", 40, &D::textLine3},
-                                  {"DebitDate", 10, &D::debitDate},
-                                  {"Amount", 10, &D::amount},
-                                  {"TextLine4", 40, &D::textLine4},
-                                  {"PrintOwnAccount", 4, &D::printOwnAccount},
-                                  {"unused", 66, Filler{}},
-                              });
-  return fields;
-}
+constexpr AccountFieldNames kAccountFields = {
+    "CreditorName", "CreditorStreet", "CreditorPostCode", "CreditorCity", "CreditorBankName",
+    "CreditorPlace", "CreditorAccountNo", "CreditorBankCode", "PayerName", "PayerCity",
+    "PayerBankCode", "PayerAccountNo", "PayerBankName", "PayerBankPlace"};
 }  // namespace
 
 const RecordLayout<DebitRecord>& debitLayout() {
-  static const RecordLayout<DebitRecord> layout(debitFields());
+  static const RecordLayout<DebitRecord> layout(accountFieldsThen<D>(kAccountFields, {
+      {"TextLine1", 40, &D::textLine1},
+      {"TextLine2", 40, &D::textLine2},
+      {"TextLine3", 40, &D::textLine3},
+      {"DebitDate", 10, &D::debitDate},
+      {"Amount", 10, &D::amount},
+      {"TextLine4", 40, &D::textLine4},
+      {"PrintOwnAccount", 4, &D::printOwnAccount},
+      {"unused", 66, Filler{}},
+  }));
   return layout;
 }
 

@@ -8,6 +8,7 @@
 // The records derive from PaymentAccounts, so that their layouts reach these
 // members as their own.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,13 @@ PaymentAccounts paymentAccounts(const UserAccount& own, const PayeeAccount& part
 // The layout names of the fourteen account fields, in file order.
 using AccountFieldNames = std::array<const char*, 14>;
 
-// The fourteen account fields (240 bytes) with which both payment layouts
-// begin, under the record's own names.
+// The fields of a payment layout: the fourteen account fields (240 bytes)
+// under the record's own names, then the record's `rest`.
 template <typename Record>
-std::vector<LayoutField<Record>> accountFields(const AccountFieldNames& n) {
+std::vector<LayoutField<Record>> accountFieldsThen(const AccountFieldNames& n,
+                                                   std::initializer_list<LayoutField<Record>> rest) {
   using A = PaymentAccounts;
-  return {
+  std::vector<LayoutField<Record>> fields = {
       {n[0], 26, &A::ownName},
       {n[1], 20, &A::ownStreet},
       {n[2], 4, &A::ownPostCode},
@@ -51,6 +53,8 @@ std::vector<LayoutField<Record>> accountFields(const AccountFieldNames& n) {
       {n[12], 20, &A::partyBankName},
       {n[13], 20, &A::partyBankPlace},
   };
+  fields.insert(fields.end(), rest);
+  return fields;
 }
 
 // The widths in which a form prints the party's name, city and bank code:

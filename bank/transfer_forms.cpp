@@ -11,15 +11,14 @@ namespace finovar {
 
 namespace {
 
-// The texts of the extended form: the accounts, the entered texts at their
-// printed widths.
+// What the extended form prints: the accounts in the widths of where they
+// come from, the entered fields, and the payee's agreement at its width.
 struct ExtendedForm {
   const PaymentAccounts& accounts;
   PartyWidths party;
   std::size_t ownAccountWidth;
-  std::string documentNo[3], documentExtra[3];
-  float amount;
-  std::string agreement, remark;
+  const TransferEntry& entry;
+  std::string agreement;
 };
 
 // An amount placed on a form line so that its format ends where it always
@@ -36,10 +35,13 @@ std::string extendedForm(const ExtendedForm& f) {
   FormWriter w(kTransferFormLines);
   w.code(printcode::TenPitch).code(printcode::EmphasisOn);
   printPartyLines(w, f.accounts, f.party);
-  for (int i = 0; i < 3; ++i) w.line(6 + i).at(2, kDocument + f.documentNo[i]).at(30, f.documentExtra[i]);
-  amountAt(w.line(8), 43, f.amount, 2);  // after the third document's date
+  const TransferEntry& e = f.entry;
+  const std::string_view numbers[] = {e.documentNo1, e.documentNo2, e.documentNo3};
+  const std::string_view extras[] = {e.documentExtra1, e.documentExtra2, e.documentExtra3};
+  for (int i = 0; i < 3; ++i) w.line(6 + i).at(2, kDocument + fitted(numbers[i], 15)).at(30, fitted(extras[i], 10));
+  amountAt(w.line(8), 43, e.amount, 2);  // after the third document's date
   w.line(9).code(printcode::CondensedOn).at(2, kAgreement + f.agreement);
-  w.line(10).at(2, kRemark + f.remark);
+  w.line(10).at(2, kRemark + fitted(e.remark, 26));
   w.line(11).code(printcode::CondensedOff);
   if (printsOwnAccount(f.accounts.printOwnAccount)) {
     w.code(printcode::TenPitch);
@@ -69,32 +71,12 @@ std::string standardForm(const TransferRecord& r, TransferPrint use) {
 
 std::string enteredTransferForm(const TransferEntry& e, const UserAccount& sender,
                                 const PayeeAccount& payee) {
-  return extendedForm({
-      .accounts = paymentAccounts(sender, payee),
-      .party = {24, 18, 8},
-      .ownAccountWidth = 10,
-      .documentNo = {fitted(e.documentNo1, 15), fitted(e.documentNo2, 15), fitted(e.documentNo3, 15)},
-      .documentExtra = {fitted(e.documentExtra1, 10), fitted(e.documentExtra2, 10),
-                        fitted(e.documentExtra3, 10)},
-      .amount = e.amount,
-      .agreement = fitted(payee.agreement, 23),
-      .remark = fitted(e.remark, 26),
-  });
+  return extendedForm({paymentAccounts(sender, payee), {24, 18, 8}, 10, e, fitted(payee.agreement, 23)});
 }
 
 std::string storedTransferForm(Edition edition, const TransferRecord& r, TransferPrint use) {
   if (edition == Edition::Standard) return standardForm(r, use);
-  return extendedForm({
-      .accounts = r,
-      .party = {24, 15, 12},
-      .ownAccountWidth = 12,
-      .documentNo = {fitted(r.documentNo1, 15), fitted(r.documentNo2, 15), fitted(r.documentNo3, 15)},
-      .documentExtra = {fitted(r.documentExtra1, 10), fitted(r.documentExtra2, 10),
-                        fitted(r.documentExtra3, 10)},
-      .amount = r.amount,
-      .agreement = fitted(r.payeeAgreement, 22),
-      .remark = fitted(r.remark, 26),
-  });
+  return extendedForm({r, {24, 15, 12}, 12, entryOf(r), fitted(r.payeeAgreement, 22)});
 }
 
 std::string singleFormPrinterMessage() {

@@ -1,28 +1,21 @@
 #include "bank/transfer_record.h"
 
-#include <vector>
-
 namespace finovar {
 
 namespace {
 
 using T = TransferRecord;
 
-// The account fields (240 bytes) are the same in both editions.
-std::vector<LayoutField<T>> accountsThen(std::initializer_list<LayoutField<T>> rest) {
-  std::vector<LayoutField<T>> fields = accountFields<T>({"SenderName", "SenderStreet", "SenderPostCode",
-                                                         "SenderCity", "SenderBankName", "SenderBankPlace",
-                                                         "SenderAccountNo", "SenderBankCode", "PayeeName",
-                                                         "PayeeCity", "PayeeBankCode", "PayeeAccountNo",
-                                                         "PayeeBankName", "PayeeBankPlace"});
-  fields.insert(fields.end(), rest);
-  return fields;
-}
+// The account fields are the same in both editions.
+constexpr AccountFieldNames kAccountFields = {
+    "SenderName",      "SenderStreet",    "SenderPostCode", "SenderCity",     "SenderBankName",
+    "SenderBankPlace", "SenderAccountNo", "SenderBankCode", "PayeeName",      "PayeeCity",
+    "PayeeBankCode",   "PayeeAccountNo",  "PayeeBankName",  "PayeeBankPlace"};
 
 }  // namespace
 
 const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
-  static const RecordLayout<TransferRecord> extended(accountsThen({
+  static const RecordLayout<TransferRecord> extended(accountFieldsThen<T>(kAccountFields, {
       {"DocumentNo1", 15, &T::documentNo1},
       {"DocumentExtra1", 10, &T::documentExtra1},
       {"DocumentNo2", 15, &T::documentNo2},
@@ -36,7 +29,7 @@ const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
       {"PrintOwnAccount", 4, &T::printOwnAccount},
       {"filler", 3, Filler{}},
   }));
-  static const RecordLayout<TransferRecord> standard(accountsThen({
+  static const RecordLayout<TransferRecord> standard(accountFieldsThen<T>(kAccountFields, {
       {"TextLine1", 40, &T::textLine1},
       {"TextLine2", 40, &T::textLine2},
       {"TransferDate", 10, &T::transferDate},
