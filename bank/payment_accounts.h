@@ -22,7 +22,7 @@ namespace finovar {
 struct PaymentAccounts {
   std::string ownName, ownStreet, ownPostCode, ownCity, ownBankName, ownBankPlace, ownAccountNo, ownBankCode;
   std::string partyName, partyCity, partyBankCode, partyAccountNo, partyBankName, partyBankPlace;
-  std::string printOwnAccount;  // "J": the forms carry the own account
+  std::string printOwnAccount;  // the user account's flag: whether the forms carry the own account
 };
 
 // The accounts as a new payment takes them from the two master records.
