@@ -124,28 +124,12 @@ std::string listLine(long long n, const Address& a) {
 
 // The list of every address, one line a key; ESC ends it early.
 void listAll(DormixProgram& p, RecordFile& file) {
-  Host& host = p.host;
-  VideoMemory& v = host.video;
-  v.clear();
-  p.setMessageRow(25);
-  p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
-  v.writeAt(1, 1, cp437(" Satznummer▐ Name, Vorname                  ▐ Wohnort             ▐ Telefon     "),
-            makeAttr(0, 7));
-  v.setColour(15, 0);
-  v.setScrollWindow(3, 24);
-  const long long count = file.count();
-  for (long long n = 1; n <= count; ++n) {
-    const std::string_view bytes = file.view(n);
-    if (bytes.empty()) break;
-    v.writeAt(20, 1, listLine(n, addressLayout().decode(bytes)), v.attribute());
-    if (scrollAndWait(host) == ListStep::Aborted) break;
-  }
-  const IoStatus status = file.lastStatus();
-  v.resetScrollWindow();
-  p.setMessageRow(25);
-  tellReadError(p, status);
-  p.say(cp437("*Sie haben keine weiteren Adressen abgespeichert.▐ Taste drücken▐  "));
-  readKey(host);
+  VideoMemory& v = p.host.video;
+  listAllRecords(p, file, cp437(" Satznummer▐ Name, Vorname                  ▐ Wohnort             ▐ Telefon     "),
+                 cp437("*Sie haben keine weiteren Adressen abgespeichert.▐ Taste drücken▐  "),
+                 [&v](long long n, std::string_view bytes) {
+                   v.writeAt(kListLineRow, 1, listLine(n, addressLayout().decode(bytes)), v.attribute());
+                 });
 }
 
 std::shared_ptr<RecordFile> openAddresses(DormixProgram& p) {

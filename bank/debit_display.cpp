@@ -97,7 +97,7 @@ void listDebits(BankProgram& p, RecordFile& file, const std::string* key) {
     line.listed = !key || bytes.substr(nameAt, kListKeyLength) == *key;
     if (!line.listed) return true;
     const DebitRecord r = debitLayout().decode(bytes);
-    line.text = r.payerName + r.payerCity.substr(0, 18) + "  " + r.debitDate;
+    line.text = r.partyName + r.partyCity.substr(0, 18) + "  " + r.debitDate;
     line.amount = r.amount;
     return true;
   };

@@ -8,21 +8,15 @@ namespace {
 
 // Widths of the payer's fields: the entry prints them as the payee register
 // holds them, the stored form as the debit file holds them.
-struct PayerWidths {
-  std::size_t name, city, bankCode;
-};
-
-PayerWidths payerWidths(Edition edition, DebitPrint use) {
+PartyWidths payerWidths(Edition edition, DebitPrint use) {
   if (use == DebitPrint::Entered) return {24, 18, 8};
   return {edition == Edition::Extended ? 22u : 24u, 20, 12};
 }
 
 std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBlock) {
-  const PayerWidths w = payerWidths(Edition::Extended, use);
   FormWriter f(kDebitFormLines);
   f.code(printcode::TenPitch).code(printcode::EmphasisOn);
-  f.line(1).at(2, fitted(r.payerName, w.name) + fitted(r.payerCity, w.city)).at(45, fitted(r.payerBankCode, w.bankCode));
-  f.line(3).at(2, fitted(r.payerAccountNo, 10) + "   " + fitted(r.payerBankName, 20) + fitted(r.payerBankPlace, 20));
+  printPartyLines(f, r, payerWidths(Edition::Extended, use));
   f.line(6).at(2, fitted(r.textLine1, 40));
   f.line(7).at(2, fitted(r.textLine2, 40));
   f.line(8).at(2, fitted(r.textLine3, 40)).at(43, amountDM(r.amount));
@@ -37,8 +31,8 @@ std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBloc
     // The entry prints the account number as the user register holds it (10
     // places), the stored form as the debit file does (12).
     const std::size_t accountWidth = use == DebitPrint::Entered ? 10 : 12;
-    f.line(14).at(2, fitted(r.creditorAccountNo, accountWidth) + fitted(r.creditorName, 23) +
-                         fitted(r.creditorPostCode, 4) + " " + fitted(r.creditorCity, 18));
+    f.line(14).at(2, fitted(r.ownAccountNo, accountWidth) + fitted(r.ownName, 23) +
+                         fitted(r.ownPostCode, 4) + " " + fitted(r.ownCity, 18));
   }
   f.pad();
   // The stored form closes emphasis only after a creditor block; the range
@@ -48,21 +42,16 @@ std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBloc
 }
 
 std::string standardForm(const DebitRecord& r, DebitPrint use, bool creditorBlock) {
-  const PayerWidths w = payerWidths(Edition::Standard, use);
   FormWriter f(kDebitFormLines);
   f.code(printcode::TenPitch).at(1, "   ").code(printcode::EmphasisOn);
-  f.line(1).at(4, fitted(r.payerName, w.name) + fitted(r.payerCity, w.city));
-  f.line(3).at(4, fitted(r.payerAccountNo, 10)).at(43, fitted(r.payerBankCode, w.bankCode));
-  f.line(5).at(4, fitted(r.payerBankName, 20) + fitted(r.payerBankPlace, 20));
+  printStandardPartyLines(f, r, payerWidths(Edition::Standard, use), r.partyBankPlace);
   f.line(7).at(43, amountDM(r.amount));
   f.line(9).at(4, fitted(r.textLine1, 40));
   f.line(11).at(4, fitted(r.textLine2, 40));
   f.line(12).code(printcode::CondensedOn).at(1, " ").code(printcode::CondensedOff);
   if (creditorBlock) {
     f.code(printcode::TenPitch);
-    f.line(13).at(4, fitted(r.creditorName, 15) + fitted(r.creditorStreet, 15) + fitted(r.creditorPostCode, 4) +
-                         " " + fitted(r.creditorCity, 15));
-    f.line(15).at(4, fitted(r.creditorAccountNo, 12)).at(30, amountDM(r.amount));
+    printStandardOwnLines(f, r).at(30, amountDM(r.amount));
   }
   f.pad().code(printcode::EmphasisOff);
   return f.bytes();

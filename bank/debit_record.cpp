@@ -4,25 +4,15 @@ namespace finovar {
 
 namespace {
 using D = DebitRecord;
-std::string firstOf(const std::string& text, std::size_t n) { return text.substr(0, n); }
+
+constexpr AccountFieldNames kAccountFields = {
+    "CreditorName", "CreditorStreet", "CreditorPostCode", "CreditorCity", "CreditorBankName",
+    "CreditorPlace", "CreditorAccountNo", "CreditorBankCode", "PayerName", "PayerCity",
+    "PayerBankCode", "PayerAccountNo", "PayerBankName", "PayerBankPlace"};
 }  // namespace
 
 const RecordLayout<DebitRecord>& debitLayout() {
-  static const RecordLayout<DebitRecord> layout = {
-      {"CreditorName", 26, &D::creditorName},
-      {"CreditorStreet", 20, &D::creditorStreet},
-      {"CreditorPostCode", 4, &D::creditorPostCode},
-      {"CreditorCity", 20, &D::creditorCity},
-      {"CreditorBankName", 20, &D::creditorBankName},
-      {"CreditorPlace", 20, &D::creditorPlace},
-      {"CreditorAccountNo", 12, &D::creditorAccountNo},
-      {"CreditorBankCode", 10, &D::creditorBankCode},
-      {"PayerName", 26, &D::payerName},
-      {"PayerCity", 20, &D::payerCity},
-      {"PayerBankCode", 12, &D::payerBankCode},
-      {"PayerAccountNo", 10, &D::payerAccountNo},
-      {"PayerBankName", 20, &D::payerBankName},
-      {"PayerBankPlace", 20, &D::payerBankPlace},
+  static const RecordLayout<DebitRecord> layout(accountFieldsThen<D>(kAccountFields, {
       {"TextLine1", 40, &D::textLine1},
       {"TextLine2", 40, &D::textLine2},
       {"TextLine3", 40, &D::textLine3},
@@ -31,7 +21,7 @@ const RecordLayout<DebitRecord>& debitLayout() {
       {"TextLine4", 40, &D::textLine4},
       {"PrintOwnAccount", 4, &D::printOwnAccount},
       {"unused", 66, Filler{}},
-  };
+  }));
   return layout;
 }
 
@@ -41,22 +31,8 @@ std::string debitFileName(Edition edition, std::string_view dataYear) {
 
 DebitRecord makeDebitRecord(const UserAccount& creditor, const PayeeAccount& payer, const DebitEntry& entry) {
   DebitRecord r;
-  r.creditorName = creditor.name;
-  r.creditorStreet = firstOf(creditor.street, 20);
-  r.creditorPostCode = creditor.postCode;
-  r.creditorCity = firstOf(creditor.city, 20);
-  r.creditorBankName = firstOf(creditor.bankName, 17);
-  r.creditorPlace = firstOf(creditor.city, 15);
-  r.creditorAccountNo = creditor.accountNo;
-  r.creditorBankCode = creditor.bankCode;
-  r.payerName = payer.name;
-  r.payerCity = payer.city;
-  r.payerBankCode = payer.bankCode;
-  r.payerAccountNo = payer.accountNo;
-  r.payerBankName = payer.bankName;
-  r.payerBankPlace = payer.bankPlace;
+  static_cast<PaymentAccounts&>(r) = paymentAccounts(creditor, payer);
   applyEntry(r, entry);
-  r.printOwnAccount = creditor.printOwnAccount;
   return r;
 }
 

@@ -9,19 +9,17 @@
 
 #include "bank/accounts.h"
 #include "bank/edition.h"
+#include "bank/payment_accounts.h"
 #include "records/record_layout.h"
 
 namespace finovar {
 
-struct DebitRecord {
-  std::string creditorName, creditorStreet, creditorPostCode, creditorCity, creditorBankName, creditorPlace,
-      creditorAccountNo, creditorBankCode;
-  std::string payerName, payerCity, payerBankCode, payerAccountNo, payerBankName, payerBankPlace;
+// The creditor is the own account, the payer the party.
+struct DebitRecord : PaymentAccounts {
   std::string textLine1, textLine2, textLine3;  // line 3 stays blank in the standard edition
   std::string debitDate;
   float amount = 0;
   std::string textLine4;  // blank in the standard edition
-  std::string printOwnAccount;
 };
 
 // What the user enters for a debit; it survives "(N)eu" as the next offer.

@@ -57,8 +57,8 @@ void showPayerAccount(BankProgram& p, const PayeeAccount& a) {
 
 void showDebit(BankProgram& p, const DebitRecord& r) {
   VideoMemory& v = p.host.video;
-  showPayeeArea(v, r.payerName.substr(0, 24) + r.payerCity.substr(0, 15), r.payerBankCode, r.payerAccountNo,
-                r.payerBankName + r.payerBankPlace.substr(0, 15), "", 0);
+  showPayeeArea(v, r.partyName.substr(0, 24) + r.partyCity.substr(0, 15), r.partyBankCode, r.partyAccountNo,
+                r.partyBankName + r.partyBankPlace.substr(0, 15), "", 0);
   v.writeAt(12, 40, r.debitDate, kValue);
   const std::string* lines[] = {&r.textLine1, &r.textLine2, &r.textLine3, &r.textLine4};
   for (int i = 0; i < 4; ++i)
@@ -70,8 +70,8 @@ void showDebit(BankProgram& p, const DebitRecord& r) {
   v.writeAt(15, kAmountColumn - kRoom, std::string(kRoom, ' '), kNormal);
   const std::string amount = amountWithin(r.amount, 6, kRoom);
   v.writeAt(15, kAmountColumn - amountShift(amount, 6), amount, kValue);
-  v.writeAt(20, 10, r.creditorAccountNo, kValue);
-  v.writeAt(20, 26, r.creditorName.substr(0, 22) + r.creditorPlace.substr(0, 13), kValue);
+  v.writeAt(20, 10, r.ownAccountNo, kValue);
+  v.writeAt(20, 26, r.ownName.substr(0, 22) + r.ownBankPlace.substr(0, 13), kValue);
 }
 
 }  // namespace finovar

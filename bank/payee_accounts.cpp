@@ -10,7 +10,6 @@
 #include "engine/record_io.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
-#include "screen/direct_video.h"
 #include "screen/list_loop.h"
 
 namespace finovar {
@@ -92,31 +91,16 @@ Next enterPayee(BankProgram& p, RecordFile& file, long long n, bool isNew) {
 }
 
 void listPayees(BankProgram& p, RecordFile& file) {
-  Host& host = p.host;
-  VideoMemory& v = host.video;
-  v.clear();
-  p.setMessageRow(25);
-  p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
-  v.writeAt(1, 1, cp437(" Satznummer▐ Empfängername             ▐ Strasse            ▐ Wohnort          "),
-            makeAttr(0, 7));
-  v.setColour(15, 0);
-  v.setScrollWindow(3, 24);
-  const long long count = file.count();
-  std::string bytes;
-  for (long long n = 1; n <= count && file.read(n, bytes); ++n) {
-    const PayeeAccount a = payeeAccountLayout().decode(bytes);
-    v.writeAt(20, 2, cp437(numberText(static_cast<double>(n))), v.attribute());
-    v.writeAt(20, 14, a.name + "  " + a.street.substr(0, 18) + "   " + a.city, v.attribute());
-    if (scrollAndWait(host) == ListStep::Aborted) break;
-  }
-  const IoStatus status = file.lastStatus();
-  v.resetScrollWindow();
-  p.setMessageRow(25);
-  tellReadError(p, status);
-  p.say(cp437("*Sie haben keine weiteren Empfänger abgespeichert.▐ Taste Drücken▐  "));
-  readKey(host);
+  VideoMemory& v = p.host.video;
+  listAllRecords(p, file, cp437(" Satznummer▐ Empfängername             ▐ Strasse            ▐ Wohnort          "),
+                 cp437("*Sie haben keine weiteren Empfänger abgespeichert.▐ Taste Drücken▐  "),
+                 [&v](long long n, std::string_view bytes) {
+                   const PayeeAccount a = payeeAccountLayout().decode(bytes);
+                   v.writeAt(kListLineRow, 2, cp437(numberText(static_cast<double>(n))), v.attribute());
+                   v.writeAt(kListLineRow, 14, a.name + "  " + a.street.substr(0, 18) + "   " + a.city, v.attribute());
+                 });
   v.writeAt(1, 1, std::string(78, static_cast<char>(219)), v.attribute());
-  host.files.closeAll();
+  p.host.files.closeAll();
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ bool readTransfer(BankProgram& p, RecordFile& file, long long n, TransferRecord&
 void showTransfer(BankProgram& p, const TransferRecord& r) {
   VideoMemory& v = p.host.video;
   const bool extended = p.edition == Edition::Extended;
-  showPayeeArea(v, r.payeeName.substr(0, 24) + r.payeeCity.substr(0, 15), r.payeeBankCode, r.payeeAccountNo,
-                r.payeeBankName.substr(0, 26) + (extended ? r.payeeBankPlace : r.payeeCity).substr(0, 15),
+  showPayeeArea(v, r.partyName.substr(0, 24) + r.partyCity.substr(0, 15), r.partyBankCode, r.partyAccountNo,
+                r.partyBankName.substr(0, 26) + (extended ? r.partyBankPlace : r.partyCity).substr(0, 15),
                 r.payeeAgreement, 30);
   if (extended) {
     v.writeAt(12, 21, r.documentNo1, kValue);
@@ -66,7 +66,7 @@ void showTransfer(BankProgram& p, const TransferRecord& r) {
   v.writeAt(15, kAmountColumn - room, std::string(static_cast<std::size_t>(room), ' '), makeAttr(7, 0));
   const std::string amount = amountWithin(r.amount, 6, room);
   v.writeAt(15, kAmountColumn - amountShift(amount, 6), amount, kValue);
-  showSenderArea(v, r.senderAccountNo, r.senderBankName.substr(0, 17), r.senderBankPlace.substr(0, 13));
+  showSenderArea(v, r.ownAccountNo, r.ownBankName.substr(0, 17), r.ownBankPlace.substr(0, 13));
 }
 
 void listTransfers(BankProgram& p, RecordFile& file, const char* totalLine, const char* closing,
@@ -78,8 +78,8 @@ void listTransfers(BankProgram& p, RecordFile& file, const char* totalLine, cons
   l.lineOf = [&](long long n, ListLine& line) {
     TransferRecord r;
     if (!readTransfer(p, file, n, r)) return false;
-    line.listed = key.empty() || r.payeeName.compare(0, kListKeyLength, key) == 0;
-    line.text = r.payeeName + r.payeeCity.substr(0, 18) + "  " + r.transferDate;
+    line.listed = key.empty() || r.partyName.compare(0, kListKeyLength, key) == 0;
+    line.text = r.partyName + r.partyCity.substr(0, 18) + "  " + r.transferDate;
     line.amount = r.amount;
     return true;
   };

@@ -1,41 +1,21 @@
 #include "bank/transfer_record.h"
 
-#include <vector>
-
 namespace finovar {
 
 namespace {
 
 using T = TransferRecord;
 
-std::string firstOf(const std::string& text, std::size_t n) { return text.substr(0, n); }
-
-// The first 14 fields (240 bytes) are the same in both editions.
-std::vector<LayoutField<T>> senderAndPayeeThen(std::initializer_list<LayoutField<T>> rest) {
-  std::vector<LayoutField<T>> fields = {
-      {"SenderName", 26, &T::senderName},
-      {"SenderStreet", 20, &T::senderStreet},
-      {"SenderPostCode", 4, &T::senderPostCode},
-      {"SenderCity", 20, &T::senderCity},
-      {"SenderBankName", 20, &T::senderBankName},
-      {"SenderBankPlace", 20, &T::senderBankPlace},
-      {"SenderAccountNo", 12, &T::senderAccountNo},
-      {"SenderBankCode", 10, &T::senderBankCode},
-      {"PayeeName", 26, &T::payeeName},
-      {"PayeeCity", 20, &T::payeeCity},
-      {"PayeeBankCode", 12, &T::payeeBankCode},
-      {"PayeeAccountNo", 10, &T::payeeAccountNo},
-      {"PayeeBankName", 20, &T::payeeBankName},
-      {"PayeeBankPlace", 20, &T::payeeBankPlace},
-  };
-  fields.insert(fields.end(), rest);
-  return fields;
-}
+// The account fields are the same in both editions.
+constexpr AccountFieldNames kAccountFields = {
+    "SenderName",      "SenderStreet",    "SenderPostCode", "SenderCity",     "SenderBankName",
+    "SenderBankPlace", "SenderAccountNo", "SenderBankCode", "PayeeName",      "PayeeCity",
+    "PayeeBankCode",   "PayeeAccountNo",  "PayeeBankName",  "PayeeBankPlace"};
 
 }  // namespace
 
 const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
-  static const RecordLayout<TransferRecord> extended(senderAndPayeeThen({
+  static const RecordLayout<TransferRecord> extended(accountFieldsThen<T>(kAccountFields, {
       {"DocumentNo1", 15, &T::documentNo1},
       {"DocumentExtra1", 10, &T::documentExtra1},
       {"DocumentNo2", 15, &T::documentNo2},
@@ -49,7 +29,7 @@ const RecordLayout<TransferRecord>& transferLayout(Edition edition) {
       {"PrintOwnAccount", 4, &T::printOwnAccount},
       {"filler", 3, Filler{}},
   }));
-  static const RecordLayout<TransferRecord> standard(senderAndPayeeThen({
+  static const RecordLayout<TransferRecord> standard(accountFieldsThen<T>(kAccountFields, {
       {"TextLine1", 40, &T::textLine1},
       {"TextLine2", 40, &T::textLine2},
       {"TransferDate", 10, &T::transferDate},
@@ -69,23 +49,9 @@ std::string transferFileName(Edition edition, std::string_view dataYear) {
 TransferRecord makeTransferRecord(const UserAccount& sender, const PayeeAccount& payee,
                                   const TransferEntry& entry) {
   TransferRecord r;
-  r.senderName = sender.name;
-  r.senderStreet = firstOf(sender.street, 20);
-  r.senderPostCode = sender.postCode;
-  r.senderCity = firstOf(sender.city, 20);
-  r.senderBankName = firstOf(sender.bankName, 17);
-  r.senderBankPlace = firstOf(sender.city, 15);
-  r.senderAccountNo = sender.accountNo;
-  r.senderBankCode = sender.bankCode;
-  r.payeeName = payee.name;
-  r.payeeCity = payee.city;
-  r.payeeBankCode = payee.bankCode;
-  r.payeeAccountNo = payee.accountNo;
-  r.payeeBankName = payee.bankName;
-  r.payeeBankPlace = payee.bankPlace;
+  static_cast<PaymentAccounts&>(r) = paymentAccounts(sender, payee);
   applyEntry(r, entry);
-  r.payeeAgreement = firstOf(payee.agreement, 22);
-  r.printOwnAccount = sender.printOwnAccount;
+  r.payeeAgreement = payee.agreement.substr(0, 22);
   return r;
 }
 

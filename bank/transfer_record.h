@@ -11,14 +11,13 @@
 
 #include "bank/accounts.h"
 #include "bank/edition.h"
+#include "bank/payment_accounts.h"
 #include "records/record_layout.h"
 
 namespace finovar {
 
-struct TransferRecord {
-  std::string senderName, senderStreet, senderPostCode, senderCity, senderBankName, senderBankPlace,
-      senderAccountNo, senderBankCode;
-  std::string payeeName, payeeCity, payeeBankCode, payeeAccountNo, payeeBankName, payeeBankPlace;
+// The sender is the own account, the payee the party.
+struct TransferRecord : PaymentAccounts {
   // extended edition
   std::string documentNo1, documentExtra1, documentNo2, documentExtra2, documentNo3, documentExtra3;
   // standard edition
@@ -27,7 +26,6 @@ struct TransferRecord {
   float amount = 0;
   std::string remark;  // extended edition
   std::string payeeAgreement;
-  std::string printOwnAccount;
 };
 
 // The fields the user enters for a transfer (CP437 texts as the engine

@@ -3,7 +3,7 @@
 // a mask, each item a one-position field of the engine that sits on its
 // text. F1/Down and F2/Up move the bar (wrapping around at both ends); any
 // key that takes the field (Enter, a letter) chooses the item under the bar.
-// What ESC does is the menu's own: in the bank program it moves the bar to
+// What ESC does is the menu's own: in the bank program and GARVEL it moves the bar to
 // the last item, in a program started from there it leaves the menu at once.
 #include <span>
 #include <string>

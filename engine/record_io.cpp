@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "platform/cp437.h"
+#include "screen/direct_video.h"
+#include "screen/list_loop.h"
 
 namespace finovar {
 
@@ -54,6 +56,18 @@ bool storeRecord(EntrySession& p, RecordFile& file, long long n, std::string_vie
   if (status.ok()) return true;
   tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));
   return false;
+}
+
+void listAllRecords(EntrySession& p, RecordFile& file, std::string_view heading, const std::string& closing,
+                    const std::function<void(long long n, std::string_view bytes)>& showLine) {
+  p.host.video.clear();
+  p.setMessageRow(25);
+  p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
+  const IoStatus status = listRecords(p.host, file, heading, showLine);
+  p.setMessageRow(25);
+  tellReadError(p, status);
+  p.say(closing);
+  readKey(p.host);
 }
 
 }  // namespace finovar

@@ -1,6 +1,7 @@
 #pragma once
 // Opening and storing the record files of a program, with the user told
 // on the message line when the disk refuses.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,5 +37,11 @@ long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes
 // Stores record n in place (a change of the record that was read); on failure tells the user and returns false (nothing is
 // reported as stored).
 bool storeRecord(EntrySession& p, RecordFile& file, long long n, std::string_view bytes);
+
+// The listing of every record of a file on the whole screen (listRecords):
+// the screen cleared and the prompt to press a key on row 25, the records one
+// a key, then a read error told and `closing` (CP437) on row 25 until a key.
+void listAllRecords(EntrySession& p, RecordFile& file, std::string_view heading, const std::string& closing,
+                    const std::function<void(long long n, std::string_view bytes)>& showLine);
 
 }  // namespace finovar

@@ -1,12 +1,13 @@
 #include "guarantee/garvel_program.h"
 
 #include <array>
+#include <span>
 
+#include "engine/menu_bar.h"
 #include "engine/program_switch.h"
 #include "engine/start_values.h"
 #include "guarantee/functions.h"
 #include "guarantee/guarantee_masks.h"
-#include "platform/cp437.h"
 #include "platform/settings.h"
 #include "screen/menu_screen.h"
 
@@ -27,21 +28,6 @@ constexpr std::array<GuaranteeMenuItem, 4> kItems = {{
     {10, "Drucke nach Terminjahren...........", "202610010007", reportByDueYear},
     {11, "Zurück zum Bankmenü................", "202611010007", backToBankProgram},
 }};
-constexpr int kItemCount = static_cast<int>(kItems.size());
-
-// The item that F1/Down, F2/Up and ESC lead to: the next, the previous
-// (both wrapping), and always the last.
-int nextItem(int current, ExitCode code) {
-  switch (code) {
-    case ExitCode::Duplicate:
-      return (current + 1) % kItemCount;
-    case ExitCode::Back:
-      return (current + kItemCount - 1) % kItemCount;
-    default:
-      return kItemCount - 1;
-  }
-}
-
 void startUp(GarvelProgram& p) {
   Host& host = p.host;
   const Date today = host.clock.today();
@@ -78,23 +64,10 @@ void runGarvel(Host& host) {
     p.menuScreen = host.video.saveAll();
     p.setMessageRow(0);
     p.eb.cell(BlockCell::CursorShown) = 0;
-    int current = 0;
-    GarvelNext next;
-    for (;;) {
-      if (host.terminal.endRequested()) return endProgram(p);
-      const GuaranteeMenuItem& item = kItems[static_cast<std::size_t>(current)];
-      const std::string text = cp437(item.text);
-      host.video.writeAt(item.row, kMenuTextColumn, text, makeAttr(0, 7));
-      const ExitCode code = p.field(item.descriptor, "");
-      host.video.writeAt(item.row, kMenuTextColumn, text, host.video.attribute());
-      if (host.terminal.endRequested()) return endProgram(p);
-      if (code == ExitCode::Duplicate || code == ExitCode::Back || code == ExitCode::Escape) {
-        current = nextItem(current, code);
-        continue;
-      }
-      next = item.action(p);
-      break;
-    }
+    const MenuChoice choice =
+        chooseMenuItem(p, std::span<const GuaranteeMenuItem>(kItems), kMenuTextColumn, MenuEscape::ToLastItem);
+    if (choice.kind != MenuChoice::Item) return endProgram(p);
+    const GarvelNext next = kItems[static_cast<std::size_t>(choice.item)].action(p);
     if (next == GarvelNext::Ended) return;
     // ReturnToGuaranteeMenu: the files closed above, the menu screen back.
     host.files.closeAll();

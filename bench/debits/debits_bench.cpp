@@ -30,8 +30,8 @@ std::unique_ptr<bench::RecordData> debitFile(long long count) {
     DebitRecord r;
     char name[16];
     std::snprintf(name, sizeof name, "Zahler%04lld", n % kPayers);
-    r.payerName = name;
-    r.payerCity = "Bonn";
+    r.partyName = name;
+    r.partyCity = "Bonn";
     r.debitDate = "01.02.1990";
     r.amount = static_cast<float>(n % 1000) + 0.25f;
     r.printOwnAccount = "N";

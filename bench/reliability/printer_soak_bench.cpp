@@ -25,7 +25,7 @@ int main() {
   std::string expected;
   for (int i = 1; i <= kForms; ++i) {
     TransferRecord r;
-    r.payeeName = "Empfaenger " + std::to_string(i);
+    r.partyName = "Empfaenger " + std::to_string(i);
     r.amount = static_cast<float>(i);
     r.printOwnAccount = "N";
     file->write(i, transferLayout(Edition::Standard).encode(r));

@@ -75,13 +75,13 @@ Medians medians(const std::vector<std::string>& argv, const std::filesystem::pat
 TransferRecord transfer(long long n) {
   static const char* const accounts[] = {"532013000", "9290701"};
   TransferRecord r;
-  r.senderName = "Hans Meyer";
-  r.senderAccountNo = accounts[n % 2];
-  r.senderBankCode = "37040044";
-  r.payeeName = "Empfaenger " + std::to_string(n % 500);
-  r.payeeCity = "Bonn";
-  r.payeeAccountNo = "532013000";
-  r.payeeBankCode = "37040044";
+  r.ownName = "Hans Meyer";
+  r.ownAccountNo = accounts[n % 2];
+  r.ownBankCode = "37040044";
+  r.partyName = "Empfaenger " + std::to_string(n % 500);
+  r.partyCity = "Bonn";
+  r.partyAccountNo = "532013000";
+  r.partyBankCode = "37040044";
   r.textLine1 = "Rechnung " + std::to_string(n);
   r.textLine2 = "Kundennummer 4711";
   char date[16];

@@ -25,8 +25,8 @@ namespace {
 std::unique_ptr<bench::RecordData> transferFile(long long count) {
   return std::make_unique<bench::RecordData>(transferFileName(Edition::Standard, "90"), count, [](long long n) {
     TransferRecord r;
-    r.payeeName = "Empf" + std::to_string(n % 5000);
-    r.payeeCity = "Bonn";
+    r.partyName = "Empf" + std::to_string(n % 5000);
+    r.partyCity = "Bonn";
     r.transferDate = "01.02.1990";
     r.amount = static_cast<float>(n % 1000) + 0.25f;
     return transferLayout(Edition::Standard).encode(r);

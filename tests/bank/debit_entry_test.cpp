@@ -18,9 +18,9 @@ TEST_F(Debits, TheFirstDebitOfANewYearIsRecordOneOfTheEditionsFile) {
     const Edition other = e == Edition::Standard ? Edition::Extended : Edition::Standard;
     EXPECT_FALSE(std::filesystem::exists(dataDir / debitFileName(other, "91"))) << "each edition has its own file";
     const DebitRecord r = debit(e, 1, "91");
-    EXPECT_EQ(r.creditorName.substr(0, 12), "Meyer, Hans ");
-    EXPECT_EQ(r.creditorAccountNo.substr(0, 3), "42 ");
-    EXPECT_EQ(r.payerName.substr(0, 6), "Huber ");
+    EXPECT_EQ(r.ownName.substr(0, 12), "Meyer, Hans ");
+    EXPECT_EQ(r.ownAccountNo.substr(0, 3), "42 ");
+    EXPECT_EQ(r.partyName.substr(0, 6), "Huber ");
     EXPECT_EQ(r.debitDate, "02.01.1991");
     EXPECT_EQ(r.amount, 12.5f);
     EXPECT_EQ(r.textLine1.substr(0, 8), "Zeile 1 ");
@@ -156,11 +156,11 @@ TEST_F(Debits, StoringTwiceStoresOneRecordAndNeuOffersTheLastValues) {
                      e));
     ASSERT_EQ(debitFile(e).size(), 980u) << screen();
     const DebitRecord second = debit(e, 2);
-    EXPECT_EQ(second.payerName.substr(0, 6), "Zander");
+    EXPECT_EQ(second.partyName.substr(0, 6), "Zander");
     EXPECT_EQ(second.debitDate, "20.06.1990");
     EXPECT_EQ(second.textLine2.substr(0, 8), "Zeile 2 ");
     EXPECT_EQ(second.amount, 99.5f);
-    EXPECT_EQ(debit(e, 1).payerName.substr(0, 6), "Huber ");
+    EXPECT_EQ(debit(e, 1).partyName.substr(0, 6), "Huber ");
   }
 }
 
@@ -238,14 +238,14 @@ TEST_F(Debits, ADebitStoredMeanwhileByAnotherProgramStaysAndOursFollowsIt) {
     if (appended) return;
     appended = true;
     DebitRecord other;
-    other.payerName = "Anderes Programm";
+    other.partyName = "Anderes Programm";
     append("NLAST.90", debitLayout().encode(other));
   };
   host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
   EXPECT_FALSE(run(kToPayer + "Huber{Enter}n" + fields(Edition::Standard, "20.06.1990", "5") + "ss"));
   ASSERT_EQ(debitFile(Edition::Standard).size(), 980u) << "the other debit and ours, once\n" << screen();
-  EXPECT_EQ(debit(Edition::Standard, 1).payerName.substr(0, 16), "Anderes Programm");
-  EXPECT_EQ(debit(Edition::Standard, 2).payerName.substr(0, 6), "Huber ");
+  EXPECT_EQ(debit(Edition::Standard, 1).partyName.substr(0, 16), "Anderes Programm");
+  EXPECT_EQ(debit(Edition::Standard, 2).partyName.substr(0, 6), "Huber ");
   host.reset();
 }
 

@@ -45,15 +45,15 @@ class Debits : public BankRun {
     int n = 0;
     for (const auto& [payer, amount] : payersAndAmounts) {
       DebitRecord r;
-      r.creditorName = "Meyer, Hans";
-      r.creditorPlace = "Bonn";
-      r.creditorAccountNo = "42";
-      r.payerName = payer;
-      r.payerCity = "Muenchen";
-      r.payerBankCode = "70090100";
-      r.payerAccountNo = "777";
-      r.payerBankName = "Volksbank";
-      r.payerBankPlace = "Muenchen";
+      r.ownName = "Meyer, Hans";
+      r.ownBankPlace = "Bonn";
+      r.ownAccountNo = "42";
+      r.partyName = payer;
+      r.partyCity = "Muenchen";
+      r.partyBankCode = "70090100";
+      r.partyAccountNo = "777";
+      r.partyBankName = "Volksbank";
+      r.partyBankPlace = "Muenchen";
       r.textLine1 = "Text eins " + std::to_string(++n);
       r.textLine2 = "Text zwei";
       r.debitDate = "01.02.1990";

@@ -42,8 +42,8 @@ class Transfers : public BankRun {
   void storeTransfers(Edition e, std::initializer_list<std::pair<const char*, float>> payeesAndAmounts) {
     for (const auto& [payee, amount] : payeesAndAmounts) {
       TransferRecord r;
-      r.payeeName = payee;
-      r.payeeCity = "Muenchen";
+      r.partyName = payee;
+      r.partyCity = "Muenchen";
       r.transferDate = "01.02.1990";
       r.amount = amount;
       r.printOwnAccount = "N";
@@ -62,8 +62,8 @@ TEST_F(Transfers, TheFirstTransferOfAYearIsNumberOneInEachEditionsFile) {
                    "15.06.1990" + "s{Esc}"));
   ASSERT_EQ(fileBytes("NUEBER.90").size(), 412u) << screen();
   const TransferRecord r = transfer(Edition::Standard, 1);
-  EXPECT_EQ(r.senderName.substr(0, 11), "Meyer, Hans");
-  EXPECT_EQ(r.payeeName.substr(0, 6), "Huber ");
+  EXPECT_EQ(r.ownName.substr(0, 11), "Meyer, Hans");
+  EXPECT_EQ(r.partyName.substr(0, 6), "Huber ");
   EXPECT_EQ(r.textLine1.substr(0, 13), "Rechnung 4711");
   EXPECT_EQ(r.amount, 12.5f);
   EXPECT_EQ(r.transferDate, "15.06.1990");
@@ -252,7 +252,7 @@ TEST_F(Transfers, TheChangeStoresWhatWasTakenEscIncluded) {
   const TransferRecord r = transfer(Edition::Extended, 1);
   EXPECT_EQ(r.documentNo3.substr(0, 5), "B-77 ");
   EXPECT_EQ(r.amount, 10.0f);
-  EXPECT_EQ(r.payeeName.substr(0, 6), "Huber ");
+  EXPECT_EQ(r.partyName.substr(0, 6), "Huber ");
   EXPECT_EQ(fileBytes("UEBER.90").size(), 390u);
 }
 

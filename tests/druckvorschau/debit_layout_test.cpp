@@ -14,12 +14,12 @@ namespace {
 
 DebitRecord debit(int n, const char* flag) {
   DebitRecord r;
-  r.creditorName = "Meyer, Hans";
-  r.creditorAccountNo = "1234567890";
-  r.payerName = "Zahler " + std::to_string(n);
-  r.payerCity = "Bonn";
-  r.payerBankCode = "38050000";
-  r.payerAccountNo = "42";
+  r.ownName = "Meyer, Hans";
+  r.ownAccountNo = "1234567890";
+  r.partyName = "Zahler " + std::to_string(n);
+  r.partyCity = "Bonn";
+  r.partyBankCode = "38050000";
+  r.partyAccountNo = "42";
   r.textLine1 = "Beitrag " + std::to_string(n);
   r.amount = 12.5f;
   r.printOwnAccount = flag;

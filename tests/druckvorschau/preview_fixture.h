@@ -25,17 +25,17 @@ namespace finovar::testing {
 
 inline TransferRecord transfer(int n) {
   TransferRecord r;
-  r.senderName = "Meyer, Hans";
-  r.senderStreet = "Lindenstr. 12";
-  r.senderPostCode = "8000";
-  r.senderCity = cp437("München");
-  r.senderAccountNo = "1234567890";
-  r.payeeName = "Gartenbau Huber " + std::to_string(n);
-  r.payeeCity = "Rosenheim";
-  r.payeeBankCode = "71150000";
-  r.payeeAccountNo = "9876543210";
-  r.payeeBankName = "Sparkasse";
-  r.payeeBankPlace = "Rosenheim";
+  r.ownName = "Meyer, Hans";
+  r.ownStreet = "Lindenstr. 12";
+  r.ownPostCode = "8000";
+  r.ownCity = cp437("München");
+  r.ownAccountNo = "1234567890";
+  r.partyName = "Gartenbau Huber " + std::to_string(n);
+  r.partyCity = "Rosenheim";
+  r.partyBankCode = "71150000";
+  r.partyAccountNo = "9876543210";
+  r.partyBankName = "Sparkasse";
+  r.partyBankPlace = "Rosenheim";
   r.documentNo1 = "RE-" + std::to_string(4710 + n);
   r.documentExtra1 = "120";
   r.textLine1 = "Rechnung " + std::to_string(4710 + n);

@@ -18,12 +18,12 @@ PayeeAccount payer(const std::string& name, const std::string& account, const st
 
 DebitRecord debit(const PayeeAccount& from, const std::string& date, float amount) {
   DebitRecord r;
-  r.creditorName = "Verein & Co";
-  r.creditorAccountNo = "532013000";
-  r.creditorBankCode = "37040044";
-  r.payerName = from.name;
-  r.payerAccountNo = from.accountNo;
-  r.payerBankCode = from.bankCode;
+  r.ownName = "Verein & Co";
+  r.ownAccountNo = "532013000";
+  r.ownBankCode = "37040044";
+  r.partyName = from.name;
+  r.partyAccountNo = from.accountNo;
+  r.partyBankCode = from.bankCode;
   r.textLine1 = "Beitrag 2002";
   r.debitDate = date;
   r.amount = amount;

@@ -104,12 +104,12 @@ inline std::vector<std::string> valuesOf(const std::string& xml, const std::stri
 inline TransferRecord transfer(const std::string& payeeUtf8, const std::string& date, float amount,
                                const std::string& account = "0532013000", const std::string& bankCode = "37040044") {
   TransferRecord r;
-  r.senderName = cp437("Hans Müller & Söhne");
-  r.senderAccountNo = "532013000";
-  r.senderBankCode = "37040044";
-  r.payeeName = cp437(payeeUtf8);
-  r.payeeAccountNo = account;
-  r.payeeBankCode = bankCode;
+  r.ownName = cp437("Hans Müller & Söhne");
+  r.ownAccountNo = "532013000";
+  r.ownBankCode = "37040044";
+  r.partyName = cp437(payeeUtf8);
+  r.partyAccountNo = account;
+  r.partyBankCode = bankCode;
   r.textLine1 = "Rechnung 4711";
   r.transferDate = date;
   r.amount = amount;

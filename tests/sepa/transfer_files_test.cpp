@@ -41,8 +41,8 @@ TEST_F(Sepa, TransfersAreValidUnderTheIsoAndTheEpcSchemaInBothVersions) {
 TEST_F(Sepa, ABankWithoutABicGoesByTheIbanAlone) {
   // 30150001 has a main record without a BIC in the bank-code file.
   TransferRecord fromThere = transfer("Huber", "02.01.2002", 5, "1234", "30150001");
-  fromThere.senderAccountNo = "4321";
-  fromThere.senderBankCode = "30150001";
+  fromThere.ownAccountNo = "4321";
+  fromThere.ownBankCode = "30150001";
   write("NUEBER.02", standardTransfers({transfer("Huber", "02.01.2002", 5, "1234", "30150001"), fromThere}));
   for (const char* version : {"09", "03"}) {
     const Ran r = run(std::string("NUEBER.02 -o out.xml --version ") + version);
@@ -102,9 +102,9 @@ TEST_F(Sepa, ManySmallDmAmountsAreEachConvertedThenSummed) {
 TEST_F(Sepa, RecordsThatCannotGoToABankAreToldWithNumberAndReasonAndLeftOut) {
   TransferRecord noName = transfer("", "02.01.2002", 5);
   TransferRecord noOwnName = transfer("Huber", "02.01.2002", 5);
-  noOwnName.senderName = "";
+  noOwnName.ownName = "";
   TransferRecord badOwn = transfer("Huber", "02.01.2002", 5);
-  badOwn.senderAccountNo = "1234567890";
+  badOwn.ownAccountNo = "1234567890";
   write("NUEBER.02", standardTransfers({
                          transfer("Gut", "02.01.2002", 5),
                          transfer("Nan", "02.01.2002", std::numeric_limits<float>::quiet_NaN()),

@@ -70,10 +70,10 @@ TEST(Export, RecordsBecomeRowsInUtf8WithTheirPaddingOffAndQuotedWhereNeeded) {
 TEST(Export, AmountsHaveTwoDecimalsAndADamagedRecordIsToldAndLeftOut) {
   const auto& layout = transferLayout(Edition::Standard);
   TransferRecord good, bad;
-  good.payeeName = "Huber";
+  good.partyName = "Huber";
   good.transferDate = "01.02.1990";
   good.amount = 12.5f;
-  bad.payeeName = "Kaputt";
+  bad.partyName = "Kaputt";
   bad.amount = std::numeric_limits<float>::quiet_NaN();
   const std::string bytes = layout.encode(good) + layout.encode(bad) + layout.encode(good) + "Rest";
   const Exported e = exportFile("NUEBER.90", bytes);
@@ -139,7 +139,7 @@ TEST(Export, TextsThatWouldRunAsFormulasAreNeutralisedAndAmountsStayNumbers) {
   EXPECT_TRUE(looksLikeFormula("\tA"));
   EXPECT_TRUE(looksLikeFormula("\rA"));
   TransferRecord t;
-  t.payeeName = "=1+1";
+  t.partyName = "=1+1";
   t.amount = -12.5f;
   const auto rows = lines(exportFile("NUEBER.90", transferLayout(Edition::Standard).encode(t)).out);
   ASSERT_EQ(rows.size(), 2u);

@@ -43,7 +43,7 @@ void MandateBook::add(long long number, const PayeeAccount& p) {
 }
 
 std::string MandateBook::mandateFor(const DebitRecord& r, std::size_t length) const {
-  const auto it = payees_.find(keyOf(r.payerName, r.payerAccountNo, r.payerBankCode));
+  const auto it = payees_.find(keyOf(r.partyName, r.partyAccountNo, r.partyBankCode));
   if (it == payees_.end()) return "";
   const std::string fromAgreement = sepaReference(it->second.agreement, length);
   if (!fromAgreement.empty()) return fromAgreement;

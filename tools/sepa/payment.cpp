@@ -61,8 +61,8 @@ Side sideOf(const std::string& code, const std::string& account, const char* who
 }  // namespace
 
 StoredPayment storedTransfer(const TransferRecord& r, Edition edition) {
-  StoredPayment s{r.senderName,     r.senderBankCode, r.senderAccountNo, r.payeeName, r.payeeBankCode,
-                  r.payeeAccountNo, r.transferDate,   r.amount,          ""};
+  StoredPayment s{r.ownName,     r.ownBankCode, r.ownAccountNo, r.partyName, r.partyBankCode,
+                  r.partyAccountNo, r.transferDate,   r.amount,          ""};
   if (edition == Edition::Extended) {
     s.remittance =
         joined({joined({r.documentNo1, r.documentExtra1}, " "), joined({r.documentNo2, r.documentExtra2}, " "),
@@ -75,8 +75,8 @@ StoredPayment storedTransfer(const TransferRecord& r, Edition edition) {
 }
 
 StoredPayment storedDebit(const DebitRecord& r) {
-  return {r.creditorName, r.creditorBankCode, r.creditorAccountNo,
-          r.payerName,    r.payerBankCode,    r.payerAccountNo,
+  return {r.ownName, r.ownBankCode, r.ownAccountNo,
+          r.partyName,    r.partyBankCode,    r.partyAccountNo,
           r.debitDate,    r.amount,           joined({r.textLine1, r.textLine2, r.textLine3, r.textLine4}, " ")};
 }
 
