@@ -31,6 +31,8 @@ namespace finovar::crash {
 
 // The system's file calls, with every record write told to the log: 'T'
 // (tried, before the write) and 'D' (on the disk, after its sync).
+// An entry is a kind byte, the offset and the length (8 bytes each, host
+// order), then the record's bytes.
 class LoggingIo : public FileIo {
  public:
   explicit LoggingIo(int logFd) : log_(logFd) {}
@@ -65,7 +67,10 @@ class LoggingIo : public FileIo {
     entry.append(reinterpret_cast<const char*>(&offset), sizeof offset);
     entry.append(reinterpret_cast<const char*>(&length), sizeof length);
     entry += w.bytes;
-    // One write of the whole entry: a kill never leaves half of one.
+    // One write of the whole entry. A kill can still cut it short where it
+    // crosses a page of the log (a pending SIGKILL ends a write to a regular
+    // file between pages), so the last entry of a killed run may be torn:
+    // readLog() drops it and the harness cuts it off before the next start.
     if (::write(log_, entry.data(), entry.size()) < 0) _exit(3);
   }
   FileIo& real_ = systemFileIo();
@@ -114,23 +119,57 @@ inline pid_t startChild(const Program& program, const std::filesystem::path& dir
   _exit(0);
 }
 
-// Checks the file against the log; appends what is wrong to `faults`.
-inline long long checkAgainstLog(const Program& program, const std::filesystem::path& dir,
-                                 const std::filesystem::path& log, std::vector<std::string>& faults) {
-  const std::string file = readAll(dir / program.file), entries = readAll(log);
-  std::map<long long, std::set<std::string>> tried;
-  std::map<long long, std::string> onDisk;
-  for (std::size_t at = 0; at + 17 <= entries.size();) {
-    const char kind = entries[at];
+struct LogEntry {
+  char kind;
+  long long offset;
+  std::string bytes;
+};
+
+// The whole entries of a log; `whole` is the number of bytes they take. What
+// follows them is a torn last entry of a killed run: it was never told, as if
+// the kill had come just before it ('T' goes before its write, so that write
+// never happened; 'D' goes after the sync, so the log only claims less).
+inline std::vector<LogEntry> readLog(const std::string& entries, std::size_t& whole) {
+  constexpr std::size_t kHead = 17;
+  std::vector<LogEntry> out;
+  std::size_t at = 0;
+  while (entries.size() - at >= kHead) {
     std::uint64_t offset = 0, length = 0;
     std::memcpy(&offset, entries.data() + at + 1, 8);
     std::memcpy(&length, entries.data() + at + 9, 8);
-    const std::string bytes = entries.substr(at + 17, length);
-    at += 17 + length;
-    if (length != static_cast<std::uint64_t>(program.recordLength)) continue;  // not a record of this file
-    if (kind == 'T') tried[static_cast<long long>(offset)].insert(bytes);
-    if (kind == 'D') onDisk[static_cast<long long>(offset)] = bytes;
+    if (length > entries.size() - at - kHead) break;
+    out.push_back({entries[at], static_cast<long long>(offset), entries.substr(at + kHead, length)});
+    at += kHead + length;
   }
+  whole = at;
+  return out;
+}
+
+// Cuts a torn last entry off the log, so that what the next start tells
+// follows the whole entries instead of being read as the torn one's rest.
+inline void cutTornEntry(const std::filesystem::path& log) {
+  const std::string entries = readAll(log);  // none when the kill came before the log was opened
+  std::size_t whole = 0;
+  readLog(entries, whole);
+  if (whole != entries.size()) std::filesystem::resize_file(log, whole);
+}
+
+// Checks the file against the log; appends what is wrong to `faults`. Only
+// the log of a run that was killed (`killed`) may end in a torn entry.
+inline long long checkAgainstLog(const Program& program, const std::filesystem::path& dir,
+                                 const std::filesystem::path& log, std::vector<std::string>& faults,
+                                 bool killed) {
+  const std::string file = readAll(dir / program.file), entries = readAll(log);
+  std::map<long long, std::set<std::string>> tried;
+  std::map<long long, std::string> onDisk;
+  std::size_t whole = 0;
+  for (const LogEntry& e : readLog(entries, whole)) {
+    if (e.bytes.size() != static_cast<std::size_t>(program.recordLength)) continue;  // not a record of this file
+    if (e.kind == 'T') tried[e.offset].insert(e.bytes);
+    if (e.kind == 'D') onDisk[e.offset] = e.bytes;
+  }
+  if (whole != entries.size() && !killed)
+    faults.push_back(std::string(program.name) + ": the log of a run that was not killed ends in a torn entry");
   const auto len = static_cast<std::size_t>(program.recordLength);
   if (file.size() % len != 0) faults.push_back(std::string(program.name) + ": the file ends in a partial record");
   for (const auto& [offset, bytes] : onDisk) {
@@ -185,17 +224,17 @@ inline Outcome killRepeatedly(const Program& program, int kills, unsigned seed) 
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     ++out.kills;
-    out.recordsChecked += checkAgainstLog(program, base, log, out.faults);
-    // The next start: its stores land after what the killed run left.
+    out.recordsChecked += checkAgainstLog(program, base, log, out.faults, true);
     // The next start, logged to the same log: its stores land after what
     // the killed run left, which stays as it was.
+    cutTornEntry(log);
     const std::size_t before = readAll(base / program.file).size();
     ::waitpid(startChild(program, base, log), &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
       out.faults.push_back(std::string(program.name) + ": the next start failed");
     else if (readAll(base / program.file).size() <= before)
       out.faults.push_back(std::string(program.name) + ": the next start stored nothing");
-    out.recordsChecked += checkAgainstLog(program, base, log, out.faults);
+    out.recordsChecked += checkAgainstLog(program, base, log, out.faults, false);
     if (out.faults.size() > 5) break;
   }
   std::filesystem::remove_all(base);
