@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
        "\n"
        "benutzer.dat und Konto.dat erhalten die Spalten IBAN, BIC und AccountCheck (das\n"
        "Ergebnis der Kontoprüfung nach dem Verfahren der Bank). Die IBAN folgt der\n"
-       "Standardregel; einige Banken bilden IBANs nach eigenen Regeln, die Bank bestätigt\n"
-       "die IBAN. Ohne die Bankleitzahlendatei bleibt die Spalte BIC leer.\n"
+       "Standardregel; einige Banken bilden IBANs nach eigenen Regeln, die Bank\n"
+       "bestätigt die IBAN. Ohne die Bankleitzahlendatei bleibt die Spalte BIC leer.\n"
        "\n"
        "DATEI muss eine gewöhnliche Datei sein; ein Verzeichnis, ein Gerät oder eine\n"
        "Pipe wird abgewiesen (Status 1).\n"});

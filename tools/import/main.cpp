@@ -42,7 +42,7 @@ std::optional<bool> askOnTerminal(const std::string& question) {
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(
       argc, argv,
-      {"finovar-import", "DATEI.csv [--art empfaenger|benutzer] [--probe | --ja]",
+      {"finovar-import", "DATEI.csv [--art ART] [--probe | --ja]",
        "Liest Empfänger (Konto.dat) oder mit --art benutzer eigene Konten (benutzer.dat)\n"
        "aus einer CSV-Datei und hängt sie im Datenverzeichnis (dem aktuellen) an.\n"
        "Die Datei ist UTF-8 oder Codepage 437, die Felder durch Komma oder Semikolon\n"
