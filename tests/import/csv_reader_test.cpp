@@ -52,6 +52,7 @@ TEST(CsvReader, WhatCannotBeReadIsAFaultOfItsRow) {
       {"a,b\n\"zu\"x,b\n", 2, "nach dem schließenden Anführungszeichen"},
       {"a,b\nx,\xE2\x82\xAC\n", 2, "\"€\" gibt es in den Dateien der Programme nicht"},
       {"a,b\nx,\xE2\x80\x8B\n", 2, "gibt es in den Dateien der Programme nicht"},
+      {"a,b\nM\x81ller,\xFF\n", 2, "das Zeichen 255"},
       {"a\n" + std::string(kMaxCsvCells + 5, ',') + "\n", 2, "mehr als 64 Felder"},
   };
   for (const auto& c : cases) {

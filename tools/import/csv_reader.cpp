@@ -111,7 +111,13 @@ CsvTable readCsv(std::string_view bytes) {
       ++line;
     }
     if (raw.size() == 1 && raw[0].empty() && row.fault.empty()) continue;  // an empty line
-    for (const std::string& r : raw) row.cells.push_back(table.utf8 ? cellInCp437(r, row.fault) : r);
+    for (const std::string& r : raw) {
+      // Byte 255 shows as a blank and is written out as one: it would not
+      // come back as it went in.
+      if (!table.utf8 && r.find('\xFF') != std::string::npos && row.fault.empty())
+        row.fault = "das Zeichen 255 (ein unsichtbares Leerzeichen) im Text";
+      row.cells.push_back(table.utf8 ? cellInCp437(r, row.fault) : r);
+    }
     table.rows.push_back(std::move(row));
   }
   return table;
