@@ -28,8 +28,10 @@ bool refuseWith(EntrySession& p, const std::string& text) {
 
 }  // namespace
 
+bool accountNoBelowOne(std::string_view content) { return textValue(content) < 1; }
+
 bool askAccountNoAgain(EntrySession& p, ExitCode code) {
-  if (textValue(p.eb.content) < 1) return true;
+  if (accountNoBelowOne(p.eb.content)) return true;
   if (code == ExitCode::Back || code == ExitCode::Escape || !digitsOf(p.eb.content).empty()) return false;
   return refuseWith(p, p.eb.messagePrefix + " numerisch von (0) bis (9) erlaubt");
 }

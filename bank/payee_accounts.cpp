@@ -15,22 +15,10 @@
 namespace finovar {
 namespace {
 
-constexpr std::size_t kName = 0, kAccountNo = 8, kBankCode = 9;
+constexpr std::size_t kName = kPayeeName, kAccountNo = kPayeeAccountNo, kBankCode = kPayeeBankCode;
 constexpr std::size_t kSearchKeyLength = 11;
 
-const std::array<EntryStep, 11> kSteps = {{
-    {"213207260107"},
-    {"213208260107"},
-    {"243209040407", 0, 9999},
-    {"213210180107"},
-    {"216510010107", 1, 2},
-    {"213214200107"},
-    {"213215200107"},
-    {"233216040107", 0, 9999},
-    kAccountNoStep,
-    kBankCodeStep,
-    {"21321923007"},
-}};
+constexpr const auto& kSteps = kPayeeAccountSteps;
 
 struct Position {
   int row, col;

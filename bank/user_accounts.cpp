@@ -16,20 +16,8 @@
 namespace finovar {
 namespace {
 
-constexpr std::size_t kAccountNo = 7, kBankCode = 8, kPrintOwnAccount = 9;
-
-const std::array<EntryStep, 10> kSteps = {{
-    {"213207260107"},
-    {"213208260107"},
-    {"243209040407", 0, 9999},
-    {"213210260107"},
-    {"213214200107"},
-    {"213215200107"},
-    {"233216040107", 0, 9999},
-    kAccountNoStep,
-    kBankCodeStep,
-    {"2053190101076", 0, 0, " Bei der letzten Eingabe wird alles abgespeichert .▐ Esc= Beenden ▐"},
-}};
+constexpr std::size_t kAccountNo = kUserAccountNo, kBankCode = kUserBankCode, kPrintOwnAccount = kUserPrintOwnAccount;
+constexpr const auto& kSteps = kUserAccountSteps;
 
 struct Position {
   int row, col;

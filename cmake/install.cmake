@@ -3,7 +3,7 @@
 # the manual page, the copyright and the changelog; and a Debian package of
 # it (make package).
 set(finovar_programs tambro tambro1 kestil1 garvel quimbel rospel volpera tipplor dormix druckvorschau
-    finovar-export finovar-demo finovar-sepa)
+    finovar-export finovar-import finovar-demo finovar-sepa)
 set(finovar_installed)
 foreach(program ${finovar_programs})
   if(TARGET ${program})

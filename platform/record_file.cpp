@@ -146,6 +146,65 @@ IoStatus RecordFile::append(std::string_view record, long long& n, TrailingPart 
   return last_ = status;
 }
 
+IoStatus RecordFile::appendAll(const std::vector<std::string>& records, long long& first) {
+  first = 0;
+  if (fd_ < 0) return last_ = kClosed;
+  if (int r = io_.lock(fd_); r < 0) return last_ = statusFromErrno(-r);
+  const long long len = recordLength_;
+  const long long size = io_.size(fd_);
+  IoStatus status;
+  if (size < 0) status = statusFromErrno(static_cast<int>(-size));
+  const long long whole = size < 0 ? 0 : size / len * len;
+  std::string part;  // the trailing partial record, to be put back on failure
+  if (status.ok() && size > whole) {
+    part.resize(static_cast<std::size_t>(size - whole));
+    const long long got = io_.pread(fd_, part.data(), part.size(), whole);
+    if (got != static_cast<long long>(part.size())) status = statusFromErrno(got < 0 ? static_cast<int>(-got) : EIO);
+  }
+  if (status.ok() && !records.empty()) {
+    std::string bytes;
+    bytes.reserve(records.size() * static_cast<std::size_t>(len));
+    for (const std::string& r : records) {
+      std::string one = r.substr(0, static_cast<std::size_t>(len));
+      one.resize(static_cast<std::size_t>(len), ' ');
+      bytes += one;
+    }
+    long long done = 0;
+    int err = 0;
+    while (done < static_cast<long long>(bytes.size())) {
+      const long long n = io_.pwrite(fd_, bytes.data() + done, bytes.size() - static_cast<std::size_t>(done),
+                                     whole + done);
+      if (n == -EINTR) continue;
+      if (n <= 0) {
+        err = n < 0 ? static_cast<int>(-n) : ENOSPC;
+        break;
+      }
+      // A short write of a regular file: the disk filled up.
+      if (n < static_cast<long long>(bytes.size()) - done) {
+        err = ENOSPC;
+        break;
+      }
+      done += n;
+    }
+    if (err == 0) {
+      if (int s = io_.sync(fd_); s < 0) err = -s;
+    }
+    if (err != 0) {
+      // Nothing of the new records stays: the file as it was.
+      io_.truncate(fd_, whole);
+      if (!part.empty()) io_.pwrite(fd_, part.data(), part.size(), whole);
+      io_.sync(fd_);
+      status = statusFromErrno(err);
+    } else {
+      first = whole / len + 1;
+    }
+  }
+  dropBuffer();
+  knownSize_ = -1;
+  io_.unlock(fd_);
+  return last_ = status;
+}
+
 IoStatus RecordFile::write(long long n, std::string_view record) {
   if (fd_ < 0) return last_ = kClosed;
   long long len = recordLength_;

@@ -110,6 +110,12 @@ class RecordFile {
   // counts such a part as a record).
   enum class TrailingPart { Overwrite, KeepFromHalf };
   IoStatus append(std::string_view record, long long& n, TrailingPart part = TrailingPart::Overwrite);
+  // Stores new records after the last whole record, all of them or none:
+  // under the exclusive lock, in one positioned write, synced; when any
+  // step fails the file is cut back to what it held before (a trailing
+  // partial record, which the first new record would overwrite, is put
+  // back). `first` is the number the first record got.
+  IoStatus appendAll(const std::vector<std::string>& records, long long& first);
   const IoStatus& lastStatus() const { return last_; }
 
  private:

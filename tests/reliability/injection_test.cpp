@@ -10,35 +10,10 @@
 #include "bank/bank_program.h"
 #include "platform/cp437.h"
 #include "tests/reliability/crash_harness.h"
+#include "tests/reliability/failing_io.h"
 
 namespace finovar::crash {
 namespace {
-
-class FailingIo : public FileIo {
- public:
-  FailingIo(int failAt, int err) : failAt_(failAt), err_(err) {}
-  int open(const std::filesystem::path& p, bool create) override { return fail() ? -err_ : real_.open(p, create); }
-  long long size(int fd) override { return fail() ? -err_ : real_.size(fd); }
-  long long pread(int fd, void* b, std::size_t n, long long o) override {
-    return fail() ? -err_ : real_.pread(fd, b, n, o);
-  }
-  long long pwrite(int fd, const void* b, std::size_t n, long long o) override {
-    if (!fail()) return real_.pwrite(fd, b, n, o);
-    if (err_ != 0) return -err_;
-    return real_.pwrite(fd, b, n / 2, o);  // a short write
-  }
-  int sync(int fd) override { return fail() ? -(err_ ? err_ : EIO) : real_.sync(fd); }
-  void close(int fd) override { real_.close(fd); }
-  int lock(int fd) override { return fail() ? -(err_ ? err_ : EIO) : real_.lock(fd); }
-  void unlock(int fd) override { real_.unlock(fd); }
-  int truncate(int fd, long long size) override { return real_.truncate(fd, size); }
-  int calls = 0;
-
- private:
-  bool fail() { return ++calls == failAt_; }
-  FileIo& real_ = systemFileIo();
-  int failAt_, err_;
-};
 
 constexpr const char* kStorePayee =
     "{Down}{Down}{Down}{Down}{Enter}Kunde{Enter}{F1}1000{F1}1{F1}{F1}{F1}5{Enter}70090100text{Enter}s";

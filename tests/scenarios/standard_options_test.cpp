@@ -30,7 +30,7 @@ Ran run(const std::string& command) {
 TEST(StandardOptions, EveryProgramAnswersHelpAndVersionInGerman) {
   int programs = 0;
   for (const char* name : {"tambro", "tambro1", "kestil1", "garvel", "dormix", "quimbel", "rospel", "volpera",
-                           "tipplor", "druckvorschau", "finovar-export"}) {
+                           "tipplor", "druckvorschau", "finovar-export", "finovar-import"}) {
     const std::string path = std::string(FINOVAR_BIN_DIR) + "/" + name;
     if (!std::filesystem::exists(path)) continue;
     ++programs;
@@ -63,6 +63,7 @@ TEST(StandardOptions, HelpTellsEachProgramsOwnDirectoryAndSettings) {
       {"tipplor", false, "in keinem Datenverzeichnis", "FINOVAR_PRINTER"},
       {"finovar-export", false, "Liest nur DATEI", "FINOVAR_PRINTER"},
       {"finovar-demo", false, "VERZEICHNIS ist das Datenverzeichnis", "FINOVAR_PRINTER"},
+      {"finovar-import", true, "dort werden Konto.dat und", "FINOVAR_PRINTER"},
   };
   for (const Case& c : cases) {
     const std::string path = std::string(FINOVAR_BIN_DIR) + "/" + c.program;

@@ -18,35 +18,18 @@
 #include "bank/debit_record.h"
 #include "bank/transfer_record.h"
 #include "platform/cp437.h"
+#include "tests/scratch_dir.h"
 
 namespace finovar {
-
-inline std::string readWhole(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Ran {
   int status = -1;
   std::string err;
 };
 
-class SepaTest : public ::testing::Test {
+class SepaTest : public ScratchDirTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-sepa-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path path(const std::string& name) const { return dir_ / name; }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const { return readWhole(path(name)); }
+  SepaTest() : ScratchDirTest("finovar-sepa") {}
 
   // finovar-sepa with these arguments in the data directory; `env` before it.
   Ran run(const std::string& args, const std::string& env = "FINOVAR_GLAEUBIGER_ID=") const {
@@ -87,8 +70,6 @@ class SepaTest : public ::testing::Test {
       EXPECT_EQ(std::system(command.c_str()), 0) << iban;
     }
   }
-
-  std::filesystem::path dir_;
 };
 
 // The values of every <element>…</element> in the file, in order.

@@ -8,6 +8,7 @@
 #include "bank/cheque_record.h"
 #include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
+#include "banking/bank_data.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/cp437.h"
 #include "tools/export/csv_export.h"
@@ -61,10 +62,46 @@ TEST(Export, RecordsBecomeRowsInUtf8WithTheirPaddingOffAndQuotedWhereNeeded) {
   const Exported e = exportFile("benutzer.dat", userAccountLayout().encode(a) + userAccountLayout().encode({}));
   const auto rows = lines(e.out);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], "Name,Street,PostCode,City,BankName,BankPlace,ExtraNumber,AccountNo,BankCode,PrintOwnAccount");
-  EXPECT_EQ(rows[1], "\"Meyer, Hans\",Hauptstr. 1,5300,Köln,Sparkasse,Bonn,12,42,37050198,J");
-  EXPECT_EQ(rows[2], ",,,,,,,,,");
-  EXPECT_EQ(e.err, "");
+  EXPECT_EQ(rows[0],
+            "Name,Street,PostCode,City,BankName,BankPlace,ExtraNumber,AccountNo,BankCode,PrintOwnAccount,"
+            "IBAN,BIC,AccountCheck");
+  EXPECT_EQ(rows[1], "\"Meyer, Hans\",Hauptstr. 1,5300,Köln,Sparkasse,Bonn,12,42,37050198,J,DE80370501980000000042,,");
+  EXPECT_EQ(rows[2], ",,,,,,,,,,,,keine Bankleitzahl");
+  EXPECT_EQ(e.err, std::string("Hinweis: ") + std::string(kIbanRuleNote) + "\n");
+}
+
+// The account files end with the IBAN, the BIC and the bank's check; the
+// note on the IBAN rule is told once, however many rows carry an IBAN.
+TEST(Export, AccountsCarryIbanBicAndTheirCheckWithTheIbanNoteOnce) {
+  std::string problem;
+  const std::unique_ptr<BankData> banks = BankData::installed(problem);
+  ASSERT_EQ(problem, "");
+  PayeeAccount good, wrong, letters;
+  good.name = "Gut";
+  good.accountNo = "532013000";
+  good.bankCode = "37040044";
+  wrong = good;
+  wrong.name = "Falsch";
+  wrong.accountNo = "1234567890";
+  letters = good;
+  letters.name = "Buchstaben";
+  letters.accountNo = "12A";
+  const auto& layout = payeeAccountLayout();
+  const std::string bytes = layout.encode(good) + layout.encode(wrong) + layout.encode(letters);
+  const Exported e = exportFile("Konto.dat", bytes, {.banks = banks.get()});
+  const auto rows = lines(e.out);
+  ASSERT_EQ(rows.size(), 4u) << e.out;
+  EXPECT_TRUE(rows[0].ends_with(",Agreement,IBAN,BIC,AccountCheck")) << rows[0];
+  EXPECT_TRUE(rows[1].ends_with(",DE89370400440532013000,COBADEFFXXX,passt")) << rows[1];
+  EXPECT_TRUE(rows[2].ends_with(",COBADEFFXXX,passt nicht zur Bankleitzahl")) << rows[2];
+  EXPECT_TRUE(rows[3].ends_with(",,,Buchstaben oder Zeichen in der Kontonummer")) << rows[3];
+  EXPECT_EQ(e.err, std::string("Hinweis: ") + std::string(kIbanRuleNote) + "\n");
+  // Without the bank-code file the check stays, the BIC is empty.
+  const BankData withoutBics{BicTable()};
+  const auto bare = lines(exportFile("Konto.dat", bytes, {.banks = &withoutBics}).out);
+  EXPECT_TRUE(bare.at(1).ends_with(",DE89370400440532013000,,passt")) << bare.at(1);
+  // Another kind of file has no such columns and no note.
+  EXPECT_EQ(exportFile("SCHECK.90", chequeLayout().encode({}), {.banks = banks.get()}).err, "");
 }
 
 TEST(Export, AmountsHaveTwoDecimalsAndADamagedRecordIsToldAndLeftOut) {
@@ -132,9 +169,9 @@ TEST(Export, TextsThatWouldRunAsFormulasAreNeutralisedAndAmountsStayNumbers) {
     a.street = "x";
     const auto rows = lines(exportFile("benutzer.dat", userAccountLayout().encode(a)).out);
     ASSERT_EQ(rows.size(), 2u) << c.stored;
-    EXPECT_EQ(rows[1], c.cell + ",x,,,,,,,,") << c.stored;
+    EXPECT_EQ(rows[1], c.cell + ",x,,,,,,,,,,,keine Bankleitzahl") << c.stored;
     const auto raw = lines(exportFile("benutzer.dat", userAccountLayout().encode(a), {.raw = true}).out);
-    EXPECT_EQ(raw.at(1), csvField(exportedText(c.stored)) + ",x,,,,,,,,") << c.stored;
+    EXPECT_EQ(raw.at(1), csvField(exportedText(c.stored)) + ",x,,,,,,,,,,,keine Bankleitzahl") << c.stored;
   }
   EXPECT_TRUE(looksLikeFormula("\tA"));
   EXPECT_TRUE(looksLikeFormula("\rA"));

@@ -22,27 +22,29 @@ std::string date(int day, int month, int year) {
   return buf;
 }
 
+// The accounts pass their banks' check-digit methods, so that the demo's
+// transfers and debits go whole into a SEPA file.
 const std::vector<UserAccount>& owners() {
   static const std::vector<UserAccount> all = {
       {cp437("Schreinerei Kühn"), "Lindenweg 4", "8000", cp437("München"), "Stadtsparkasse", cp437("München"), "1",
-       "4711", "70150000", "J"},
+       "4713", "70150000", "J"},
       {cp437("Kühn, Martin"), "Lindenweg 4", "8000", cp437("München"), "Volksbank", cp437("München"), "2",
-       "880022", "70190000", "N"},
+       "880027", "70190000", "N"},
   };
   return all;
 }
 
 const std::vector<PayeeAccount>& payees() {
   static const std::vector<PayeeAccount> all = {
-      {"Holzhandel Berger", cp437("Am Sägewerk 2"), "8050", "Freising", "1", "Sparkasse", "Freising", "1", "123456",
+      {"Holzhandel Berger", cp437("Am Sägewerk 2"), "8050", "Freising", "1", "Sparkasse", "Freising", "1", "123463",
        "70051003", "Kd.-Nr. 5521"},
       {cp437("Stadtwerke München"), "Emmy-Noether-Str. 2", "8000", cp437("München"), "2", "Stadtsparkasse",
-       cp437("München"), "2", "907000", "70150000", "Vertrag 88-113"},
-      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "2", "Raiffeisenbank", "Kirchheim", "3", "55221",
+       cp437("München"), "2", "907006", "70150000", "Vertrag 88-113"},
+      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "2", "Raiffeisenbank", "Kirchheim", "3", "55239",
        "70169465", ""},
       {"Huber, Anna", "Gartenstr. 12", "8000", cp437("München"), "1", "Postbank", cp437("München"), "4",
-       "3344556", "70010080", "Miete Werkstatt"},
-      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "1", "Commerzbank", "Augsburg", "5", "778899",
+       "3344559", "70010080", "Miete Werkstatt"},
+      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "1", "Commerzbank", "Augsburg", "5", "778902",
        "72040046", ""},
   };
   return all;
@@ -141,7 +143,7 @@ bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why)
     r.issueDate = date(1, 3, year);
     r.returnDate = date(31, 12, g.returnYear);
     r.certificateNo = g.number;
-    r.accountNumber = "4711";
+    r.accountNumber = "4713";
     r.principal = g.principal;
     r.buildingProject = g.project;
     r.workDone = "Schreinerarbeiten";
@@ -165,9 +167,9 @@ bool writeDemoData(const std::filesystem::path& dir, int year, std::string& why)
   for (DeductionRecord& d : deductions) d.netTotal = deductionTotal(d);
 
   std::vector<ChequeRecord> cheques(2);
-  cheques[0] = {"X", "", "", "000123", date(12, 2, year), "4711", "Stadtsparkasse", "Maier Bau GmbH", "Kirchheim",
+  cheques[0] = {"X", "", "", "000123", date(12, 2, year), "4713", "Stadtsparkasse", "Maier Bau GmbH", "Kirchheim",
                 1200.0f, "Anzahlung Halle", "", "", ""};
-  cheques[1] = {"", "X", "", "000124", date(2, 3, year), "4711", "Stadtsparkasse", "Huber, Anna", cp437("München"),
+  cheques[1] = {"", "X", "", "000124", date(2, 3, year), "4713", "Stadtsparkasse", "Huber, Anna", cp437("München"),
                 85.0f, "Reparatur Tor", "", "", ""};
 
   std::string deductionBytes;

@@ -7,6 +7,7 @@
 // A text that a spreadsheet would run as a formula is written so that it
 // shows as the text it is (see textCell); amounts are never changed.
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,9 +20,22 @@
 
 namespace finovar {
 
+class BankData;
+
 struct CsvOptions {
   // The texts exactly as stored, formulas and all (--roh).
   bool raw = false;
+  // The banks' data for the IBAN, BIC and account check of the account
+  // files; without it only the IBAN is given.
+  const BankData* banks = nullptr;
+};
+
+// Columns a kind of record adds after its fields: their header cells and,
+// for each record, their cells (each already a CSV field).
+template <typename Record>
+struct ExtraColumns {
+  std::string header;
+  std::function<std::string(const Record&)> cells;
 };
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
@@ -46,11 +60,12 @@ bool nextRecord(RecordSource& in, std::size_t length, long long n, std::string& 
 
 template <typename Record>
 int writeCsv(const RecordLayout<Record>& layout, RecordSource& in, std::ostream& out, std::ostream& err,
-             const CsvOptions& options) {
+             const CsvOptions& options, const ExtraColumns<Record>* extra = nullptr) {
   const auto length = static_cast<std::size_t>(layout.length());
   std::string header;
   for (const auto& f : layout.fields())
     if (!std::holds_alternative<Filler>(f.member)) header += (header.empty() ? "" : ",") + csvField(f.name);
+  if (extra) header += "," + extra->header;
   out << header << "\r\n";
   int damaged = 0;
   std::string bytes;
@@ -85,6 +100,7 @@ int writeCsv(const RecordLayout<Record>& layout, RecordSource& in, std::ostream&
       ++damaged;
       continue;
     }
+    if (extra) row += "," + extra->cells(r);
     out << row << "\r\n";
   }
   return damaged;

@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "banking/bank_data.h"
 #include "platform/cp437.h"
 #include "platform/error_text.h"
 #include "platform/regular_file.h"
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
        "würde in einer Tabellenkalkulation als Formel ausgeführt: er erhält ein\n"
        "Hochkomma davor und steht in Anführungszeichen (\"'=SUMME(A1)\"). Beträge und\n"
        "Zahlen mit Vorzeichen bleiben Zahlen. --roh schreibt die Texte unverändert.\n"
+       "\n"
+       "benutzer.dat und Konto.dat erhalten die Spalten IBAN, BIC und AccountCheck (das\n"
+       "Ergebnis der Kontoprüfung nach dem Verfahren der Bank). Die IBAN folgt der\n"
+       "Standardregel; einige Banken bilden IBANs nach eigenen Regeln, die Bank\n"
+       "bestätigt die IBAN. Ohne die Bankleitzahlendatei bleibt die Spalte BIC leer.\n"
        "\n"
        "DATEI muss eine gewöhnliche Datei sein; ein Verzeichnis, ein Gerät oder eine\n"
        "Pipe wird abgewiesen (Status 1).\n"});
@@ -62,6 +69,14 @@ int main(int argc, char** argv) {
   if (fd < 0) {
     std::cerr << "finovar-export: " << file << ": " << finovar::utf8FromCp437(why) << "\n";
     return 1;
+  }
+  // The account files carry IBAN, BIC and the account check.
+  std::unique_ptr<finovar::BankData> banks;
+  if (std::string_view(kind->name) == "benutzer" || std::string_view(kind->name) == "empfaenger") {
+    std::string bankProblem;
+    banks = finovar::BankData::installed(bankProblem);
+    if (!bankProblem.empty()) std::cerr << "finovar-export: " << bankProblem << " Die Spalte BIC bleibt leer.\n";
+    options.banks = banks.get();
   }
   finovar::RecordSource in(fd);
   kind->write(in, std::cout, std::cerr, options);

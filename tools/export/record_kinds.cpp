@@ -10,6 +10,8 @@
 #include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
+#include "banking/bank_data.h"
+#include "tools/export/account_columns.h"
 #include "tools/export/csv_export.h"
 
 namespace finovar {
@@ -21,6 +23,22 @@ std::function<int(RecordSource&, std::ostream&, std::ostream&, const CsvOptions&
     const RecordLayout<Record>& layout) {
   return [&layout](RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
     return writeCsv(layout, in, out, err, options);
+  };
+}
+
+// The own accounts and the payees with their IBAN, BIC and account check;
+// the note on the IBAN rule once on the error stream when an IBAN was given.
+template <typename Record>
+std::function<int(RecordSource&, std::ostream&, std::ostream&, const CsvOptions&)> accountWriterOf(
+    const RecordLayout<Record>& layout) {
+  return [&layout](RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
+    bool wroteIban = false;
+    const ExtraColumns<Record> extra{accountColumnsHeader(), [&](const Record& r) {
+                                       return accountColumnCells(r.bankCode, r.accountNo, options, wroteIban);
+                                     }};
+    const int damaged = writeCsv(layout, in, out, err, options, &extra);
+    if (wroteIban) err << "Hinweis: " << kIbanRuleNote << "\n";
+    return damaged;
   };
 }
 
@@ -82,8 +100,8 @@ int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, cons
 
 const std::vector<RecordKind>& recordKinds() {
   static const std::vector<RecordKind> kinds = {
-      {"benutzer", "benutzer.dat", writerOf(userAccountLayout())},
-      {"empfaenger", "Konto.dat", writerOf(payeeAccountLayout())},
+      {"benutzer", "benutzer.dat", accountWriterOf(userAccountLayout())},
+      {"empfaenger", "Konto.dat", accountWriterOf(payeeAccountLayout())},
       {"ueberweisungen", "NUEBER.*", writerOf(transferLayout(Edition::Standard))},
       {"ueberweisungen-erweitert", "UEBER.*", writerOf(transferLayout(Edition::Extended))},
       {"lastschriften", "NLAST.*", writerOf(debitLayout())},
