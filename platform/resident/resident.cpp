@@ -171,6 +171,8 @@ class Session {
   std::string held_;     // what the program wrote while the pop-up stands
   Clock::time_point lastKey_;
   bool programGone_ = false;
+  bool childSignalled_ = true;  // SIGCHLD came (or may have, before the first look)
+  std::unique_ptr<char[]> readBuffer_ = std::make_unique_for_overwrite<char[]>(kReadSize);
 };
 
 int Session::run() {
@@ -178,7 +180,14 @@ int Session::run() {
     if (guard_.takeResize()) resize();
     if (guard_.takeContinued()) continued();
     if (guard_.endRequested()) return end(-1);
-    if (std::optional<int> status = p_.child->reap(false)) {
+    // Whether the program has ended is asked only after SIGCHLD: the
+    // question costs more than the read and the write of a stream's piece.
+    std::optional<int> status;
+    if (childSignalled_) {
+      childSignalled_ = false;
+      status = p_.child->reap(false);
+    }
+    if (status) {
       // Whatever the program wrote before it ended is shown still.
       while (!programGone_) {
         pollfd pf{p_.child->master(), POLLIN, 0};
@@ -209,7 +218,10 @@ int Session::run() {
       return end(-1);
     }
     if (fds[2].revents != 0) guard_.drain();
-    if (fds[3].revents != 0) drainFd(gChildWake[0]);
+    if (fds[3].revents != 0) {
+      drainFd(gChildWake[0]);
+      childSignalled_ = true;
+    }
     if (fds[1].revents != 0) fromProgram();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) fromTerminal();
     if (open_ && decoder_.waiting() && Clock::now() - lastKey_ >= kEscDelay) {
@@ -259,14 +271,13 @@ void Session::toPopUp(std::string_view bytes) {
 }
 
 void Session::fromProgram() {
-  std::vector<char> buf(kReadSize);
-  const ssize_t n = read(p_.child->master(), buf.data(), buf.size());
+  const ssize_t n = read(p_.child->master(), readBuffer_.get(), kReadSize);
   if (n <= 0) {
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
     programGone_ = true;  // EIO: no process holds the terminal any longer
     return;
   }
-  const std::string_view bytes(buf.data(), static_cast<std::size_t>(n));
+  const std::string_view bytes(readBuffer_.get(), static_cast<std::size_t>(n));
   p_.model->feed(bytes);
   if (open_)
     held_.append(bytes);
