@@ -159,6 +159,7 @@ class Session {
     if (!bytes.empty() && p_.child->master() >= 0) writeAll(p_.child->master(), bytes);
   }
   int end(int status);
+  int endProgram();
 
   Resident::Parts& p_;
   PopUp& popUp_;
@@ -196,10 +197,10 @@ int Session::run() {
       }
       return end(*status);
     }
-    if (programGone_) {  // its terminal has hung up: it is ending
-      std::optional<int> status = p_.child->reap(true);
-      return end(status.value_or(1));
-    }
+    // No process holds the program's terminal any longer: the program has
+    // ended, or it closed its terminal and runs on. Either way it is ended
+    // as a hang-up ends it, and its status is tipplor's.
+    if (programGone_) return endProgram();
 
     int timeout = -1;
     if (open_ && decoder_.waiting()) {
@@ -215,6 +216,7 @@ int Session::run() {
     const int ready = poll(fds, 4, timeout);
     if (ready < 0) {
       if (errno == EINTR) continue;
+      guard_.requestEnd();  // nothing can be waited for: ended as when the terminal has gone
       return end(-1);
     }
     if (fds[2].revents != 0) guard_.drain();
@@ -344,9 +346,18 @@ int Session::end(int status) {
   popDown();
   if (status >= 0) return status;
   // Ended from outside (a signal, or the terminal went away): the program
-  // underneath loses its terminal as well, and is killed if it does not end.
+  // underneath loses its terminal as well.
+  endProgram();
+  return 128 + guard_.endSignal();
+}
+
+// The user's terminal is put back first; then the program is told of the
+// hang-up and killed with what it started if it does not end within the grace.
+int Session::endProgram() {
+  popDown();
+  guard_.restoreModes();
   p_.child->end(kEndGrace);
-  return 128 + SIGHUP;
+  return p_.child->reap(false).value_or(1);
 }
 
 }  // namespace

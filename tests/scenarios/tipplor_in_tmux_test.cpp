@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -299,6 +300,43 @@ TEST_F(TipplorInTmux, AProgramThatIgnoresTheHangUpIsKilledAfterAShortGrace) {
       << "the program and what it started are gone";
   for (pid_t pid : {shell, sleeper})
     if (running(pid)) ::kill(pid, SIGKILL);
+}
+
+TEST_F(TipplorInTmux, EndedByASignalItPutsTheTerminalBackAndEndsWithThatSignalsStatus) {
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    TmuxSession session("stty -g > before; sh -c 'echo $$ > tipplor.pid; exec " + kTipplor +
+                        " -- sleep 30'; echo $? > rc; stty -g > after");
+    session.start();
+    ASSERT_TRUE(session.waitForRow(1, "Aktivierung mit Alt-C")) << show(session.rows());
+    pid_t tipplor = 0;
+    std::istringstream(session.file("tipplor.pid")) >> tipplor;
+    ASSERT_GT(tipplor, 0);
+    ::kill(tipplor, sig);
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); }, std::chrono::seconds(5)))
+        << strsignal(sig);
+    EXPECT_EQ(session.file("rc"), std::to_string(128 + sig) + "\n") << strsignal(sig);
+    EXPECT_EQ(session.file("before"), session.file("after")) << strsignal(sig);
+  }
+}
+
+// A program that closes every descriptor of its terminal and runs on: the
+// terminal's end of file ends it as a hang-up would, at once, and after the
+// grace by force when it takes no notice.
+TEST_F(TipplorInTmux, AProgramThatClosesItsTerminalIsEndedAsByAHangUp) {
+  const struct {
+    const char* script;
+    int status;
+  } cases[] = {{"exec 0<&- 1>&- 2>&-\nsleep 30\n", 128 + SIGHUP},
+               {"trap '' HUP\nexec 0<&- 1>&- 2>&-\nsleep 30\n", 128 + SIGKILL}};
+  for (const auto& c : cases) {
+    TmuxSession session("stty -g > before; " + kTipplor + " -- sh closes.sh; echo $? > rc; stty -g > after");
+    std::ofstream(session.dir() / "closes.sh") << c.script;
+    session.start();
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); }, std::chrono::seconds(5)))
+        << c.script << show(session.rows());
+    EXPECT_EQ(session.file("rc"), std::to_string(c.status) + "\n") << c.script;
+    EXPECT_EQ(session.file("before"), session.file("after")) << c.script;
+  }
 }
 
 TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
