@@ -71,6 +71,23 @@ bool alreadyResident(int fd) {
   return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// Writes all of `bytes`, also to a terminal that another program sharing it
+// has made non-blocking: a full terminal is waited for, not taken as gone.
+bool writeWaiting(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd pf{fd, POLLOUT, 0};
+      if (poll(&pf, 1, -1) < 0 && errno != EINTR) return false;
+    } else if (n == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool utf8Locale() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
@@ -153,7 +170,7 @@ class Session {
   void resize();
   void continued();
   void toTerminal(std::string_view bytes) {
-    if (!writeAll(p_.out, bytes)) guard_.requestEnd();
+    if (!writeWaiting(p_.out, bytes)) guard_.requestEnd();
   }
   void toProgram(std::string_view bytes) {
     if (!bytes.empty() && p_.child->master() >= 0) writeAll(p_.child->master(), bytes);
@@ -388,7 +405,7 @@ int Resident::run(PopUp& popUp) {
     for (int n : {grey.fg, grey.bg})
       if (n != 0) colour += ';' + std::to_string(n);
     start += colour + "m" + p.options.notice + "\x1b[0m\r\n";
-    writeAll(p.out, start);
+    writeWaiting(p.out, start);
     p.model->feed(start);
 
     std::vector<std::string> command = p.options.command;
