@@ -34,6 +34,7 @@ constexpr std::chrono::milliseconds kEndGrace{1000};
 // has to wait for the pop-up to close (the bytes follow when it closes).
 constexpr std::size_t kHeldLimit = 4 << 20;
 constexpr std::size_t kReadSize = 64 << 10;
+constexpr int kReadRounds = 16;
 
 int gChildWake[2] = {-1, -1};
 
@@ -173,7 +174,7 @@ class Session {
     if (!writeWaiting(p_.out, bytes)) guard_.requestEnd();
   }
   void toProgram(std::string_view bytes) {
-    if (!bytes.empty() && p_.child->master() >= 0) writeAll(p_.child->master(), bytes);
+    if (!bytes.empty() && p_.child->master() >= 0) writeWaiting(p_.child->master(), bytes);
   }
   int end(int status);
   int endProgram();
@@ -194,6 +195,9 @@ class Session {
 };
 
 int Session::run() {
+  // The program's output is read until none is there (fromProgram).
+  const int master = p_.child->master();
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   for (;;) {
     if (guard_.takeResize()) resize();
     if (guard_.takeContinued()) continued();
@@ -289,19 +293,25 @@ void Session::toPopUp(std::string_view bytes) {
   keys();
 }
 
+// A stream comes a few kilobytes a read; as long as the next piece is there
+// at once it is taken without a wait in poll (a few rounds, so that keys and
+// signals are not kept waiting).
 void Session::fromProgram() {
-  const ssize_t n = read(p_.child->master(), readBuffer_.get(), kReadSize);
-  if (n <= 0) {
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    programGone_ = true;  // EIO: no process holds the terminal any longer
-    return;
+  for (int round = 0; round < kReadRounds; ++round) {
+    if (open_ && held_.size() >= kHeldLimit) return;
+    const ssize_t n = read(p_.child->master(), readBuffer_.get(), kReadSize);
+    if (n <= 0) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+      programGone_ = true;  // EIO: no process holds the terminal any longer
+      return;
+    }
+    const std::string_view bytes(readBuffer_.get(), static_cast<std::size_t>(n));
+    p_.model->feed(bytes);
+    if (open_)
+      held_.append(bytes);
+    else
+      toTerminal(bytes);
   }
-  const std::string_view bytes(readBuffer_.get(), static_cast<std::size_t>(n));
-  p_.model->feed(bytes);
-  if (open_)
-    held_.append(bytes);
-  else
-    toTerminal(bytes);
 }
 
 void Session::openPopUp() {
