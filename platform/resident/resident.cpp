@@ -21,7 +21,6 @@
 #include "platform/screen_renderer.h"
 #include "platform/terminfo_caps.h"
 #include "platform/tty_guard.h"
-#include "platform/write_all.h"
 
 namespace finovar {
 namespace {
