@@ -21,7 +21,6 @@
 #include "platform/screen_renderer.h"
 #include "platform/terminfo_caps.h"
 #include "platform/tty_guard.h"
-#include "platform/write_all.h"
 
 namespace finovar {
 namespace {
@@ -34,6 +33,7 @@ constexpr std::chrono::milliseconds kEndGrace{1000};
 // has to wait for the pop-up to close (the bytes follow when it closes).
 constexpr std::size_t kHeldLimit = 4 << 20;
 constexpr std::size_t kReadSize = 64 << 10;
+constexpr int kReadRounds = 16;
 
 int gChildWake[2] = {-1, -1};
 
@@ -69,6 +69,23 @@ bool alreadyResident(int fd) {
   const char* tty = ttyname(fd);
   if (tty == nullptr || std::strcmp(tty, end + 1) != 0) return false;
   return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Writes all of `bytes`, also to a terminal that another program sharing it
+// has made non-blocking: a full terminal is waited for, not taken as gone.
+bool writeWaiting(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd pf{fd, POLLOUT, 0};
+      if (poll(&pf, 1, -1) < 0 && errno != EINTR) return false;
+    } else if (n == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool utf8Locale() {
@@ -153,12 +170,13 @@ class Session {
   void resize();
   void continued();
   void toTerminal(std::string_view bytes) {
-    if (!writeAll(p_.out, bytes)) guard_.requestEnd();
+    if (!writeWaiting(p_.out, bytes)) guard_.requestEnd();
   }
   void toProgram(std::string_view bytes) {
-    if (!bytes.empty() && p_.child->master() >= 0) writeAll(p_.child->master(), bytes);
+    if (!bytes.empty() && p_.child->master() >= 0) writeWaiting(p_.child->master(), bytes);
   }
   int end(int status);
+  int endProgram();
 
   Resident::Parts& p_;
   PopUp& popUp_;
@@ -171,14 +189,26 @@ class Session {
   std::string held_;     // what the program wrote while the pop-up stands
   Clock::time_point lastKey_;
   bool programGone_ = false;
+  bool childSignalled_ = true;  // SIGCHLD came (or may have, before the first look)
+  std::unique_ptr<char[]> readBuffer_ = std::make_unique_for_overwrite<char[]>(kReadSize);
 };
 
 int Session::run() {
+  // The program's output is read until none is there (fromProgram).
+  const int master = p_.child->master();
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   for (;;) {
     if (guard_.takeResize()) resize();
     if (guard_.takeContinued()) continued();
     if (guard_.endRequested()) return end(-1);
-    if (std::optional<int> status = p_.child->reap(false)) {
+    // Whether the program has ended is asked only after SIGCHLD: the
+    // question costs more than the read and the write of a stream's piece.
+    std::optional<int> status;
+    if (childSignalled_) {
+      childSignalled_ = false;
+      status = p_.child->reap(false);
+    }
+    if (status) {
       // Whatever the program wrote before it ended is shown still.
       while (!programGone_) {
         pollfd pf{p_.child->master(), POLLIN, 0};
@@ -187,10 +217,10 @@ int Session::run() {
       }
       return end(*status);
     }
-    if (programGone_) {  // its terminal has hung up: it is ending
-      std::optional<int> status = p_.child->reap(true);
-      return end(status.value_or(1));
-    }
+    // No process holds the program's terminal any longer: the program has
+    // ended, or it closed its terminal and runs on. Either way it is ended
+    // as a hang-up ends it, and its status is tipplor's.
+    if (programGone_) return endProgram();
 
     int timeout = -1;
     if (open_ && decoder_.waiting()) {
@@ -206,10 +236,14 @@ int Session::run() {
     const int ready = poll(fds, 4, timeout);
     if (ready < 0) {
       if (errno == EINTR) continue;
+      guard_.requestEnd();  // nothing can be waited for: ended as when the terminal has gone
       return end(-1);
     }
     if (fds[2].revents != 0) guard_.drain();
-    if (fds[3].revents != 0) drainFd(gChildWake[0]);
+    if (fds[3].revents != 0) {
+      drainFd(gChildWake[0]);
+      childSignalled_ = true;
+    }
     if (fds[1].revents != 0) fromProgram();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) fromTerminal();
     if (open_ && decoder_.waiting() && Clock::now() - lastKey_ >= kEscDelay) {
@@ -258,20 +292,25 @@ void Session::toPopUp(std::string_view bytes) {
   keys();
 }
 
+// A stream comes a few kilobytes a read; as long as the next piece is there
+// at once it is taken without a wait in poll (a few rounds, so that keys and
+// signals are not kept waiting).
 void Session::fromProgram() {
-  std::vector<char> buf(kReadSize);
-  const ssize_t n = read(p_.child->master(), buf.data(), buf.size());
-  if (n <= 0) {
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    programGone_ = true;  // EIO: no process holds the terminal any longer
-    return;
+  for (int round = 0; round < kReadRounds; ++round) {
+    if (open_ && held_.size() >= kHeldLimit) return;
+    const ssize_t n = read(p_.child->master(), readBuffer_.get(), kReadSize);
+    if (n <= 0) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+      programGone_ = true;  // EIO: no process holds the terminal any longer
+      return;
+    }
+    const std::string_view bytes(readBuffer_.get(), static_cast<std::size_t>(n));
+    p_.model->feed(bytes);
+    if (open_)
+      held_.append(bytes);
+    else
+      toTerminal(bytes);
   }
-  const std::string_view bytes(buf.data(), static_cast<std::size_t>(n));
-  p_.model->feed(bytes);
-  if (open_)
-    held_.append(bytes);
-  else
-    toTerminal(bytes);
 }
 
 void Session::openPopUp() {
@@ -333,9 +372,18 @@ int Session::end(int status) {
   popDown();
   if (status >= 0) return status;
   // Ended from outside (a signal, or the terminal went away): the program
-  // underneath loses its terminal as well, and is killed if it does not end.
+  // underneath loses its terminal as well.
+  endProgram();
+  return 128 + guard_.endSignal();
+}
+
+// The user's terminal is put back first; then the program is told of the
+// hang-up and killed with what it started if it does not end within the grace.
+int Session::endProgram() {
+  popDown();
+  guard_.restoreModes();
   p_.child->end(kEndGrace);
-  return 128 + SIGHUP;
+  return p_.child->reap(false).value_or(1);
 }
 
 }  // namespace
@@ -366,7 +414,7 @@ int Resident::run(PopUp& popUp) {
     for (int n : {grey.fg, grey.bg})
       if (n != 0) colour += ';' + std::to_string(n);
     start += colour + "m" + p.options.notice + "\x1b[0m\r\n";
-    writeAll(p.out, start);
+    writeWaiting(p.out, start);
     p.model->feed(start);
 
     std::vector<std::string> command = p.options.command;

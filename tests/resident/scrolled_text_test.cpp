@@ -46,6 +46,21 @@ std::string lines(std::mt19937& rng, int count) {
   return out;
 }
 
+// The same with colour changes between the words: reset or not at the end
+// of a line, 16, 256 and direct colours, attributes, and more parameters
+// than the emulation takes.
+std::string colouredLines(std::mt19937& rng, int count) {
+  const std::vector<std::string> colours = {"\x1b[31m",          "\x1b[0;44m",     "\x1b[m",
+                                            "\x1b[1;4;38;5;202m", "\x1b[48:2::9:8:7m", "\x1b[7m",
+                                            "\x1b[39;49m",       "\x1b[1;2;3;4;5;6;7;8;9;1;2;3;4;5;6;7;8;9;33m"};
+  std::string out;
+  for (char c : lines(rng, count)) {
+    if (c == ' ' || (c == '\r' && rng() % 3 == 0)) out += colours[rng() % colours.size()];
+    out += c;
+  }
+  return out;
+}
+
 // Feeds both models the stream cut into reads of random length.
 void feedBoth(ScreenModel& a, ScreenModel& b, const std::string& stream, std::mt19937& rng) {
   for (std::size_t pos = 0; pos < stream.size();) {
@@ -106,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                              return "\x1b]0;Titel " + lines(rng, 40) + "\a" + lines(rng, 300) + "\x1b[3" +
                                     lines(rng, 1) + "1m" + lines(rng, 300);
                            }},
+                      Case{"coloured lines, cut into reads anywhere",
+                           [](std::mt19937& rng) { return "\x1b[42m" + colouredLines(rng, 3000); }},
+                      Case{"colours set, reset and set again between plain lines",
+                           [](std::mt19937& rng) {
+                             return "\x1b[1;33;44m" + lines(rng, 500) + "\x1b[0;35m" + lines(rng, 300) + "\x1b[4m" +
+                                    lines(rng, 300);
+                           }},
+                      Case{"coloured lines between a screen drawn and a scrolling region",
+                           [](std::mt19937& rng) {
+                             return colouredLines(rng, 300) + "\x1b[5;5H\x1b[7mMaske\x1b[" + colouredLines(rng, 1) +
+                                    "1;20r" + colouredLines(rng, 200) + "\x1b[r\x1b[33m" + colouredLines(rng, 400);
+                           }},
                       Case{"a long line without any line feed",
                            [](std::mt19937& rng) {
                              return std::string(300000, 'q') + lines(rng, 100) + std::string(9000, 'w');
@@ -126,9 +153,12 @@ TEST(ScrolledText, LinesThatScrollAwayDoNotWait) {
   for (int i = 0; i < 1000; ++i) text.take(lines(rng, 20), feed);
   EXPECT_TRUE(feed.empty()) << "plain text is kept back";
   EXPECT_LT(text.waiting(), 80u * 80u) << "and no more than about two screenfuls of it";
-  text.take("\x1b[m", feed);
+  const std::string coloured = colouredLines(rng, 20000);
+  text.take(coloured, feed);
+  EXPECT_LT(feed.size(), coloured.size() / 10) << "coloured text too, but for the colours it leaves";
+  text.take("\x1b[5;5H", feed);
   EXPECT_EQ(text.waiting(), 0u);
-  EXPECT_EQ(feed.substr(feed.size() - 3), "\x1b[m");
+  EXPECT_EQ(feed.substr(feed.size() - 6), "\x1b[5;5H");
 }
 
 TEST(ScrolledText, ResizedModelEndsLikeTheFullOne) {

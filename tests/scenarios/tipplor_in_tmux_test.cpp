@@ -3,10 +3,15 @@
 // ESC, and every cell as before; output of the program while the window
 // stands; the bank program under tipplor with the calculator over its menu.
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <fstream>
 #include <map>
@@ -301,6 +306,43 @@ TEST_F(TipplorInTmux, AProgramThatIgnoresTheHangUpIsKilledAfterAShortGrace) {
     if (running(pid)) ::kill(pid, SIGKILL);
 }
 
+TEST_F(TipplorInTmux, EndedByASignalItPutsTheTerminalBackAndEndsWithThatSignalsStatus) {
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    TmuxSession session("stty -g > before; sh -c 'echo $$ > tipplor.pid; exec " + kTipplor +
+                        " -- sleep 30'; echo $? > rc; stty -g > after");
+    session.start();
+    ASSERT_TRUE(session.waitForRow(1, "Aktivierung mit Alt-C")) << show(session.rows());
+    pid_t tipplor = 0;
+    std::istringstream(session.file("tipplor.pid")) >> tipplor;
+    ASSERT_GT(tipplor, 0);
+    ::kill(tipplor, sig);
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); }, std::chrono::seconds(5)))
+        << strsignal(sig);
+    EXPECT_EQ(session.file("rc"), std::to_string(128 + sig) + "\n") << strsignal(sig);
+    EXPECT_EQ(session.file("before"), session.file("after")) << strsignal(sig);
+  }
+}
+
+// A program that closes every descriptor of its terminal and runs on: the
+// terminal's end of file ends it as a hang-up would, at once, and after the
+// grace by force when it takes no notice.
+TEST_F(TipplorInTmux, AProgramThatClosesItsTerminalIsEndedAsByAHangUp) {
+  const struct {
+    const char* script;
+    int status;
+  } cases[] = {{"exec 0<&- 1>&- 2>&-\nsleep 30\n", 128 + SIGHUP},
+               {"trap '' HUP\nexec 0<&- 1>&- 2>&-\nsleep 30\n", 128 + SIGKILL}};
+  for (const auto& c : cases) {
+    TmuxSession session("stty -g > before; " + kTipplor + " -- sh closes.sh; echo $? > rc; stty -g > after");
+    std::ofstream(session.dir() / "closes.sh") << c.script;
+    session.start();
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("after").empty(); }, std::chrono::seconds(5)))
+        << c.script << show(session.rows());
+    EXPECT_EQ(session.file("rc"), std::to_string(c.status) + "\n") << c.script;
+    EXPECT_EQ(session.file("before"), session.file("after")) << c.script;
+  }
+}
+
 TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
   TmuxSession session(kTipplor + " -- sh -c 'stty raw -echo; echo BEREIT; exec cat'; echo $? > rc");
   session.start();
@@ -315,6 +357,41 @@ TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
   ASSERT_TRUE(TmuxSession::waitFor([&] { return session.rows().at(5).find("KIV") == std::string::npos; }));
   session.keys({"x"});
   EXPECT_TRUE(session.waitForRow(3, "wyzvkjopx")) << show(session.rows());
+}
+
+// The user's terminal shared with a program that left it non-blocking: when
+// it is full, tipplor waits for it instead of taking it as gone.
+TEST(TipplorInAPty, ATerminalLeftNonBlockingIsWaitedForWhenFull) {
+  int master = -1, slave = -1;
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+  ASSERT_EQ(::fcntl(slave, F_SETFL, ::fcntl(slave, F_GETFL) | O_NONBLOCK), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(master);
+    if (::login_tty(slave) != 0) _exit(126);
+    ::setenv("TERM", "xterm-256color", 1);
+    ::unsetenv("FINOVAR_RESIDENT");
+    ::execl(kTipplor.c_str(), "tipplor", "--", "sh", "-c", "seq 1 100000; echo ENDE; exit 3", nullptr);
+    _exit(127);
+  }
+  ::close(slave);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // nothing read: the terminal fills up
+  std::string seen;
+  char buf[1 << 16];
+  for (pollfd p{master, POLLIN, 0}; ::poll(&p, 1, 10000) > 0;) {
+    const ssize_t n = ::read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(master);
+  int raw = 0;
+  ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+  EXPECT_NE(seen.find("99999\r\n100000\r\nENDE"), std::string::npos) << seen.size() << " bytes arrived";
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3) << raw;
 }
 
 // Stopping needs a shell with job control: an interactive one, as the user has.
