@@ -9,10 +9,10 @@
 #include "addresses/dormix_functions.h"
 #include "addresses/import_text.h"
 #include "engine/message_line.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
-#include "platform/text_file.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
+#include "platform/files/text_file.h"
 
 namespace finovar {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "addresses/dormix_functions.h"
-#include "engine/entry_sequence.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/entry_sequence.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "printing/form_writer.h"
 #include "printing/print_job.h"
 #include "screen/beep.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/record_file.h"
+#include "platform/host/clock.h"
+#include "platform/files/record_file.h"
 #include "records/record_layout.h"
 
 namespace finovar {

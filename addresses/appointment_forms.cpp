@@ -1,6 +1,6 @@
 #include "addresses/appointment_forms.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/form_writer.h"
 
 namespace finovar {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/entry_session.h"
+#include "program/entry_session.h"
 
 namespace finovar {
 

@@ -1,6 +1,6 @@
 #include "addresses/import_text.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

@@ -1,6 +1,6 @@
 // dormix: the address manager.
 #include "addresses/dormix_program.h"
-#include "platform/standard_options.h"
+#include "platform/host/standard_options.h"
 
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv,

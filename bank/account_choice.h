@@ -8,7 +8,7 @@
 
 #include "bank/accounts.h"
 #include "bank/bank_program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 
 namespace finovar {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/number_text.h"
+#include "platform/host/number_text.h"
 #include "records/record_scan.h"
 
 namespace finovar {

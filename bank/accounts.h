@@ -4,7 +4,7 @@
 // the digits the user typed.
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/record_layout.h"
 
 namespace finovar {

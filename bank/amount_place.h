@@ -7,7 +7,7 @@
 // asterisks of the format's width.
 #include <string>
 
-#include "platform/video.h"
+#include "platform/terminal/video.h"
 
 namespace finovar {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "screen/mask.h"
 #include "screen/menu_screen.h"
 #include "engine/start_values.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "bank/bank_program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

@@ -2,9 +2,9 @@
 
 #include "bank/bank_masks.h"
 #include "bank/menu_items.h"
-#include "engine/menu_bar.h"
+#include "program/menu_bar.h"
 #include "engine/start_values.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "screen/title_bar.h"
 
 namespace finovar {

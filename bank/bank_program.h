@@ -9,8 +9,8 @@
 #include "bank/deduction_record.h"
 #include "bank/edition.h"
 #include "bank/transfer_record.h"
-#include "engine/entry_session.h"
-#include "platform/settings.h"
+#include "program/entry_session.h"
+#include "platform/host/settings.h"
 
 namespace finovar {
 

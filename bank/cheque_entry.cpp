@@ -7,12 +7,12 @@
 
 #include "bank/bank_masks.h"
 #include "bank/cheques.h"
-#include "engine/date_fields.h"
-#include "engine/entry_sequence.h"
+#include "program/date_fields.h"
+#include "program/entry_sequence.h"
 #include "bank/functions.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 namespace {

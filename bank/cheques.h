@@ -7,7 +7,7 @@
 
 #include "bank/bank_program.h"
 #include "bank/cheque_record.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

@@ -12,8 +12,8 @@
 #include "bank/functions.h"
 #include "bank/payment_display.h"
 #include "bank/transfer_forms.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

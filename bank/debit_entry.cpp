@@ -9,10 +9,10 @@
 #include "bank/debit_record.h"
 #include "bank/debit_screen.h"
 #include "bank/functions.h"
-#include "engine/record_io.h"
+#include "program/record_io.h"
 #include "bank/store_choice.h"
 #include "bank/transfer_forms.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

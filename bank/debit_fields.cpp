@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/date_fields.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/date_fields.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "screen/calendar.h"
 
 namespace finovar {

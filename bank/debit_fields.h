@@ -3,7 +3,7 @@
 // the text lines of the edition (four or two) and the amount, in that order.
 #include "bank/bank_program.h"
 #include "bank/debit_record.h"
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 
 namespace finovar {
 

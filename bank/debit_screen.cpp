@@ -3,7 +3,7 @@
 #include "bank/debit_fields.h"
 #include "bank/transfer_screen.h"
 #include "engine/start_values.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/amount_text.h"
 #include "screen/mask.h"
 #include "screen/title_bar.h"

@@ -6,13 +6,13 @@
 
 #include "bank/amount_place.h"
 #include "bank/bank_masks.h"
-#include "engine/date_fields.h"
+#include "program/date_fields.h"
 #include "bank/deductions.h"
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 #include "bank/functions.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "bank/amount_place.h"
 #include "bank/transfer_forms.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/amount_text.h"
 #include "printing/form_writer.h"
 #include "printing/print_job.h"

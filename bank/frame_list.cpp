@@ -1,7 +1,7 @@
 #include "bank/frame_list.h"
 
-#include "engine/record_io.h"
-#include "platform/cp437.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
 #include "screen/direct_video.h"
 #include "screen/list_loop.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bank/bank_program.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "printing/amount_text.h"
 
 namespace finovar {

@@ -1,6 +1,6 @@
 // tambro1 and kestil1: the bank program in its standard and extended edition.
 #include "bank/bank_program.h"
-#include "platform/standard_options.h"
+#include "platform/host/standard_options.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/number_text.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 

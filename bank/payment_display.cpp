@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "printing/amount_text.h"
 #include "screen/direct_video.h"
 #include "screen/list_loop.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bank/functions.h"
-#include "engine/program_switch.h"
-#include "platform/settings.h"
+#include "program/program_switch.h"
+#include "platform/host/settings.h"
 
 namespace finovar {
 namespace {

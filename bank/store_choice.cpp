@@ -1,6 +1,6 @@
 #include "bank/store_choice.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

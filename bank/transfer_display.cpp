@@ -11,9 +11,9 @@
 #include "bank/transfer_fields.h"
 #include "bank/transfer_forms.h"
 #include "bank/transfer_screen.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "printing/amount_text.h"
 
 namespace finovar {

@@ -10,8 +10,8 @@
 #include "bank/transfer_fields.h"
 #include "bank/transfer_forms.h"
 #include "bank/transfer_screen.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/date_fields.h"
-#include "platform/number_text.h"
+#include "program/date_fields.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 namespace {

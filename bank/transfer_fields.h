@@ -4,7 +4,7 @@
 #include <span>
 
 #include "bank/bank_program.h"
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 #include "bank/transfer_record.h"
 
 namespace finovar {

@@ -1,8 +1,8 @@
 #include "bank/transfer_forms.h"
 
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "printing/amount_text.h"
 #include "printing/form_writer.h"
 #include "printing/print_job.h"

@@ -13,7 +13,7 @@
 #include "bank/accounts.h"
 #include "bank/bank_program.h"
 #include "bank/transfer_record.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

@@ -2,7 +2,7 @@
 // The value areas of the transfer screen, written in 15 on 0.
 #include <string>
 
-#include "platform/video.h"
+#include "platform/terminal/video.h"
 
 namespace finovar {
 

@@ -6,11 +6,11 @@
 #include "bank/account_fields.h"
 #include "bank/accounts.h"
 #include "bank/bank_masks.h"
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 #include "bank/functions.h"
-#include "engine/record_io.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "program/record_io.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "screen/choice.h"
 
 namespace finovar {

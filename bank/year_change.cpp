@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bank/functions.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 namespace {

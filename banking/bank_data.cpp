@@ -2,7 +2,7 @@
 
 #include <ktoblzcheck.h>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

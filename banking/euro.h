@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 
 namespace finovar {
 

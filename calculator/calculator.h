@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/key.h"
+#include "platform/terminal/key.h"
 
 namespace finovar::calculator {
 

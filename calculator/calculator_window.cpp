@@ -1,6 +1,6 @@
 #include "calculator/calculator_window.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::calculator {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculator/calculator.h"
-#include "platform/video.h"
+#include "platform/terminal/video.h"
 
 namespace finovar::calculator {
 

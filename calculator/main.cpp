@@ -10,7 +10,7 @@
 #include "calculator/calculator.h"
 #include "calculator/calculator_popup.h"
 #include "platform/resident/resident.h"
-#include "platform/standard_options.h"
+#include "platform/host/standard_options.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");

@@ -3,8 +3,8 @@
 
 #include "engine/entry_call.h"
 #include "engine/message_line.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 

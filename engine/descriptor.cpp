@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/number_text.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 

@@ -2,8 +2,8 @@
 // and the editing routines (Home, End, number, Ins, Del, word, Backspace,
 // take-over, leave keys, function keys).
 #include "engine/entry_call.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 

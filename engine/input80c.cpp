@@ -4,7 +4,7 @@
 
 #include "engine/entry_call.h"
 #include "engine/message_line.h"
-#include "platform/number_text.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 

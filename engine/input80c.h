@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/entry_block.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

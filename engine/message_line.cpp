@@ -1,7 +1,7 @@
 #include "engine/message_line.h"
 
 #include "engine/descriptor.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

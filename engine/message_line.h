@@ -5,7 +5,7 @@
 
 #include "engine/entry_block.h"
 #include "engine/input80c.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/entry_block.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 
 namespace finovar {
 

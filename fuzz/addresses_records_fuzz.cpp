@@ -2,7 +2,7 @@
 // browsed and listed, appointments shown by day and listed for a period.
 #include "addresses/dormix_program.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 using namespace finovar;
 

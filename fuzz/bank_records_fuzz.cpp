@@ -3,7 +3,7 @@
 // walked with the file made of the fuzzer's bytes.
 #include "bank/bank_program.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 using namespace finovar;
 

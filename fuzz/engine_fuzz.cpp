@@ -6,7 +6,7 @@
 #include "engine/input80c.h"
 #include "engine/start_values.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 using namespace finovar;
 

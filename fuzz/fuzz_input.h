@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "platform/key.h"
+#include "platform/terminal/key.h"
 
 namespace finovar::fuzz {
 

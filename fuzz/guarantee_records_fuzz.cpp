@@ -2,7 +2,7 @@
 // and by year) and reported by due year on the screen without a fault.
 #include "fuzz/fuzz_input.h"
 #include "guarantee/garvel_program.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 using namespace finovar;
 

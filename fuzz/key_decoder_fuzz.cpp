@@ -1,6 +1,6 @@
 // The key decoder under any bytes a terminal might send, split anywhere.
 #include "fuzz/fuzz_input.h"
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 using namespace finovar;
 

@@ -3,7 +3,7 @@
 #include "fuzz/fuzz_input.h"
 #include "launcher/screen_picture.h"
 #include "launcher/transitions.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "screen/mask.h"
 
 using namespace finovar;

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/clock.h"
-#include "platform/number_text.h"
-#include "platform/settings.h"
+#include "platform/host/clock.h"
+#include "platform/host/number_text.h"
+#include "platform/host/settings.h"
 #include "printing/amount_text.h"
 
 using namespace finovar;

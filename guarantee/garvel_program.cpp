@@ -3,12 +3,12 @@
 #include <array>
 #include <span>
 
-#include "engine/menu_bar.h"
-#include "engine/program_switch.h"
+#include "program/menu_bar.h"
+#include "program/program_switch.h"
 #include "engine/start_values.h"
 #include "guarantee/functions.h"
 #include "guarantee/guarantee_masks.h"
-#include "platform/settings.h"
+#include "platform/host/settings.h"
 #include "screen/menu_screen.h"
 
 namespace finovar {

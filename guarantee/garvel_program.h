@@ -4,9 +4,9 @@
 // answers kept for the run) and its menu loop.
 #include <string>
 
-#include "engine/entry_session.h"
+#include "program/entry_session.h"
 #include "guarantee/guarantee_record.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/date_fields.h"
+#include "program/date_fields.h"
 #include "guarantee/functions.h"
 #include "printing/amount_text.h"
 #include "printing/form_writer.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 #include "guarantee/garvel_program.h"
 
 namespace finovar {

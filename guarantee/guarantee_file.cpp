@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cmath>
 
-#include "engine/record_io.h"
+#include "program/record_io.h"
 #include "guarantee/functions.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "guarantee/functions.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "printing/amount_text.h"
 #include "printing/form_writer.h"
 #include "screen/direct_video.h"

@@ -1,6 +1,6 @@
 #pragma once
 // GARVEL's two masks: the menu frame and the guarantee form.
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

@@ -1,6 +1,6 @@
 #include "guarantee/guarantee_printout.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/amount_text.h"
 #include "printing/form_writer.h"
 

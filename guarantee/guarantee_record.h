@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/record_layout.h"
 
 namespace finovar {

@@ -4,8 +4,8 @@
 
 #include "guarantee/functions.h"
 #include "guarantee/guarantee_printout.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "printing/amount_text.h"
 #include "printing/print_job.h"
 #include "screen/direct_video.h"

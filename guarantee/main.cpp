@@ -1,6 +1,6 @@
 // garvel: the guarantee register.
 #include "guarantee/garvel_program.h"
-#include "platform/standard_options.h"
+#include "platform/host/standard_options.h"
 
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv, {"garvel", "", "Das Bürgschaftsregister: Bürgschaften anlegen, suchen, ändern, auflisten und\nnach Rückgabejahr drucken. Führt GARVEL.DAT im Datenverzeichnis.\n"});

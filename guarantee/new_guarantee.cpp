@@ -1,6 +1,6 @@
 // NewGuarantee: guarantees entered one after another on the form, each
 // written as a new record once confirmed.
-#include "engine/record_io.h"
+#include "program/record_io.h"
 #include "guarantee/functions.h"
 #include "guarantee/guarantee_fields.h"
 #include "guarantee/guarantee_masks.h"

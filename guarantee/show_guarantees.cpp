@@ -1,11 +1,11 @@
 // ShowGuarantees: the choice between the lists and one guarantee found by
 // its certificate number, which can then be changed or printed.
-#include "engine/record_io.h"
+#include "program/record_io.h"
 #include "guarantee/functions.h"
 #include "guarantee/guarantee_fields.h"
 #include "guarantee/guarantee_masks.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 #include "screen/choice.h"
 
 namespace finovar {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "help/help_windows.h"
-#include "platform/settings.h"
+#include "platform/host/settings.h"
 
 namespace finovar {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/number_text.h"
+#include "platform/host/number_text.h"
 #include "screen/direct_video.h"
 
 namespace finovar {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "screen/direct_video.h"
 
 namespace finovar {

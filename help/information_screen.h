@@ -5,7 +5,7 @@
 // The screen stays in the terminal after the program has ended.
 #include <string>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

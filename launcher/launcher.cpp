@@ -4,7 +4,7 @@
 
 #include "launcher/screen_picture.h"
 #include "launcher/transitions.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

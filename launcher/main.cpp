@@ -1,6 +1,6 @@
 // tambro: the launcher of the suite.
 #include "launcher/launcher.h"
-#include "platform/standard_options.h"
+#include "platform/host/standard_options.h"
 
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv, {"tambro", "", "Der Einstieg in FINOVAR: prüft die Programmdateien, zeigt die Titelbilder und\nstartet das Bankprogramm tambro1. Eine Taste während eines Bildes bricht ab.\n"});

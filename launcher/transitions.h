@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "launcher/screen_picture.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

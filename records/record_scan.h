@@ -3,7 +3,7 @@
 // `match(bytes)` sees each record in turn until it says yes.
 #include <string_view>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

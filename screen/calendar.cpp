@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "screen/direct_video.h"
 
 namespace finovar {

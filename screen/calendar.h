@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

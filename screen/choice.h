@@ -4,7 +4,7 @@
 // cursor keys, and every other character, select nothing and the wait goes on.
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

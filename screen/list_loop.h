@@ -5,8 +5,8 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/host.h"
-#include "platform/record_file.h"
+#include "platform/host/host.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

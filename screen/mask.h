@@ -3,7 +3,7 @@
 // of CP437 characters, no colours. Record n is screen row n.
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

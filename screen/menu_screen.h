@@ -4,7 +4,7 @@
 // the bank program, and its own menu carries the same title bar and bars.
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar {
 

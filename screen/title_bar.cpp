@@ -1,6 +1,6 @@
 #include "screen/title_bar.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/video.h"
+#include "platform/terminal/video.h"
 
 namespace finovar {
 

@@ -19,7 +19,7 @@
 #include "bank/accounts.h"
 #include "bench/common/record_data.h"
 #include "bank/bank_program.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "bench/common/ratio_reporter.h"
 
 namespace finovar {

@@ -12,7 +12,7 @@
 #include "addresses/address_records.h"
 #include "addresses/dormix_program.h"
 #include "bench/common/record_data.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "bench/common/ratio_reporter.h"
 
 namespace finovar {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/screen_renderer.h"
-#include "platform/video.h"
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/screen_renderer.h"
+#include "platform/terminal/video.h"
 
 namespace finovar::bench {
 

@@ -16,7 +16,7 @@
 #include "bank/bank_program.h"
 #include "bank/debit_record.h"
 #include "bench/common/record_data.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "bench/common/ratio_reporter.h"
 
 namespace finovar {

@@ -18,7 +18,7 @@
 #include "bank/cheque_record.h"
 #include "bank/deduction_record.h"
 #include "bench/common/record_data.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "bench/common/ratio_reporter.h"
 
 namespace finovar {

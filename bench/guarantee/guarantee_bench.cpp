@@ -17,7 +17,7 @@
 #include "bench/common/record_data.h"
 #include "guarantee/garvel_program.h"
 #include "guarantee/guarantee_record.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "bench/common/ratio_reporter.h"
 
 namespace finovar {

@@ -12,7 +12,7 @@
 #include "launcher/screen_picture.h"
 #include "launcher/transitions.h"
 #include "bench/common/frame_floor.h"
-#include "platform/screen_renderer.h"
+#include "platform/terminal/screen_renderer.h"
 
 namespace {
 

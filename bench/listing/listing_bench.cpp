@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bank/accounts.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "bench/common/median.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/common/record_data.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "records/record_scan.h"
 #include "bench/common/ratio_reporter.h"
 

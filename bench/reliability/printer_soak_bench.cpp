@@ -8,7 +8,7 @@
 #include "bank/bank_program.h"
 #include "bank/transfer_forms.h"
 #include "bank/transfer_record.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "printing/form_writer.h"
 
 using namespace finovar;

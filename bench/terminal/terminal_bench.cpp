@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/screen_renderer.h"
-#include "platform/terminfo_caps.h"
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/screen_renderer.h"
+#include "platform/terminal/terminfo_caps.h"
 #include "bench/common/frame_floor.h"
 #include "bench/common/ratio_reporter.h"
 

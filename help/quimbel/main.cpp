@@ -1,6 +1,6 @@
 // quimbel: the help program of the bank program ("/B": monochrome).
 #include "help/bank_help.h"
-#include "platform/standard_options.h"
+#include "platform/host/standard_options.h"
 
 int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv, {"quimbel", "[/B]", "Die Hilfe des Bankprogramms: zählt die gespeicherten Sätze und zeigt vierzehn\nHilfefenster, jedes bis zu einem Tastendruck. /B zeigt sie schwarzweiß.\n"});

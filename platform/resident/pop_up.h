@@ -3,8 +3,8 @@
 // an 80 x 25 video memory of its own; the resident host sends the cells it
 // changed to the terminal and, when it pops down, puts back the program
 // underneath from its model of that program's screen.
-#include "platform/key.h"
-#include "platform/video.h"
+#include "platform/terminal/key.h"
+#include "platform/terminal/video.h"
 
 namespace finovar {
 

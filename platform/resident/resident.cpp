@@ -14,13 +14,13 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 #include "platform/resident/pty_child.h"
 #include "platform/resident/screen_model.h"
 #include "platform/resident/terminal_input.h"
-#include "platform/screen_renderer.h"
-#include "platform/terminfo_caps.h"
-#include "platform/tty_guard.h"
+#include "platform/terminal/screen_renderer.h"
+#include "platform/terminal/terminfo_caps.h"
+#include "platform/terminal/tty_guard.h"
 
 namespace finovar {
 namespace {

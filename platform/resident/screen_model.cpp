@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "platform/resident/scrolled_text.h"
 #include "platform/resident/sequence_guard.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/video.h"
+#include "platform/terminal/video.h"
 
 namespace finovar {
 

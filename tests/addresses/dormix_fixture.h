@@ -13,8 +13,8 @@
 
 #include "addresses/address_records.h"
 #include "addresses/dormix_program.h"
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 
 namespace finovar::testing {
 

@@ -5,8 +5,8 @@
 
 #include "bank/accounts.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bank/bank_program.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar::testing {
 

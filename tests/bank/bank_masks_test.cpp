@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "bank/cheque_record.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "bank/accounts.h"
 #include "bank/debit_record.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::testing {
 

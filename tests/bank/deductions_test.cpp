@@ -9,7 +9,7 @@
 #include "bank/deduction_form.h"
 #include "bank/deduction_record.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/amount_text.h"
 #include "tests/platform/scratch.h"
 
@@ -486,7 +486,7 @@ TEST_F(Deductions, NoDeductionYetIsToldAndTheMenuFollows) {
 }  // namespace finovar::testing
 
 #include "bank/number_match.h"
-#include "platform/number_text.h"
+#include "platform/host/number_text.h"
 
 namespace finovar::testing {
 namespace {

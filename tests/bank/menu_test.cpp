@@ -2,7 +2,7 @@
 
 #include "bank/menu_items.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "bank/transfer_record.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/form_writer.h"
 
 namespace finovar::testing {

@@ -6,7 +6,7 @@
 #include "bank/accounts.h"
 #include "bank/transfer_record.h"
 #include "bank_fixture.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/amount_text.h"
 
 namespace finovar::testing {

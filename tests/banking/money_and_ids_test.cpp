@@ -6,7 +6,7 @@
 #include "banking/creditor_id.h"
 #include "banking/euro.h"
 #include "banking/sepa_text.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

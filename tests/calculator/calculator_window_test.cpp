@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/calculator_popup.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::calculator {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tests/data/screen_fields.h"
 #include "tools/maskconv/mask_text.h"
 

@@ -6,7 +6,7 @@
 
 #include "bank/debit_forms.h"
 #include "bank/debit_record.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tools/druckvorschau/print_layout.h"
 
 namespace finovar::testing {

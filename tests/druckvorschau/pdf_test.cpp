@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "preview_fixture.h"
 #include "printing/form_writer.h"
 

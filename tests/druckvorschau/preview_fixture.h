@@ -19,7 +19,7 @@
 #include "bank/transfer_forms.h"
 #include "guarantee/guarantee_printout.h"
 #include "guarantee/guarantee_record.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::testing {
 

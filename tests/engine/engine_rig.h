@@ -10,8 +10,8 @@
 
 #include "engine/input80c.h"
 #include "engine/start_values.h"
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 
 namespace finovar::enginetest {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "guarantee/garvel_program.h"
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 
 namespace finovar::testing {
 

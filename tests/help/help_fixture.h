@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 
 namespace finovar::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tools/import/csv_reader.h"
 
 namespace finovar {

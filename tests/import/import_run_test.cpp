@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "bank/accounts.h"
-#include "platform/data_lock.h"
+#include "platform/files/data_lock.h"
 #include "tests/import/import_fixture.h"
 #include "tests/reliability/failing_io.h"
 #include "tools/import/csv_reader.h"

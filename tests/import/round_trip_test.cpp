@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "bank/accounts.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tests/import/import_fixture.h"
 #include "tools/demo/demo_data.h"
 #include "tools/export/record_kinds.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/accounts.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tests/import/import_fixture.h"
 #include "tools/import/import_rows.h"
 

@@ -10,7 +10,7 @@
 
 #include "launcher/screen_picture.h"
 #include "launcher/transitions.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

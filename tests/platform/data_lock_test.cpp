@@ -3,7 +3,7 @@
 // whether a program gets in, is refused with a German text, or goes on
 // after a notice. "Held" is checked from outside: a second open of the
 // file cannot take the lock.
-#include "platform/data_lock.h"
+#include "platform/files/data_lock.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,11 +1,11 @@
-#include "platform/error_text.h"
+#include "platform/host/error_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

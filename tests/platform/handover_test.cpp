@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/screen_handover.h"
+#include "platform/terminal/screen_handover.h"
 
 namespace finovar {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/keyboard.h"
+#include "platform/terminal/keyboard.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_terminal.h"
+#include "platform/terminal/headless_terminal.h"
 
 namespace finovar {
 namespace {

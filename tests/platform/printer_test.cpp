@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/error_text.h"
-#include "platform/printer_targets.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/error_text.h"
+#include "platform/printer/printer_targets.h"
 #include "tests/platform/processes.h"
 #include "tests/platform/scratch.h"
 

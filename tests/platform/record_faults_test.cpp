@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <map>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/platform/scratch.h"
 
 namespace finovar {

@@ -1,11 +1,11 @@
-#include "platform/screen_renderer.h"
+#include "platform/terminal/screen_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tests/platform/vt_model.h"
 
 namespace finovar {

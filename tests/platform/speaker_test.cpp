@@ -1,13 +1,13 @@
-#include "platform/speaker.h"
+#include "platform/host/speaker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <thread>
 
-#include "platform/headless_terminal.h"
-#include "platform/host.h"
-#include "platform/pacer.h"
+#include "platform/terminal/headless_terminal.h"
+#include "platform/host/host.h"
+#include "platform/host/pacer.h"
 #include "tests/platform/scratch.h"
 
 namespace finovar {

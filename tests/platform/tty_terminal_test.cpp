@@ -1,4 +1,4 @@
-#include "platform/tty_terminal.h"
+#include "platform/terminal/tty_terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 namespace {

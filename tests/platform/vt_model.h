@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/screen_renderer.h"
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/screen_renderer.h"
 
 namespace finovar::test {
 

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace finovar::crash {
 

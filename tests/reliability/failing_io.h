@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "bank/bank_program.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tests/reliability/crash_harness.h"
 #include "tests/reliability/failing_io.h"
 

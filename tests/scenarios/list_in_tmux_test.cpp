@@ -9,8 +9,8 @@
 
 #include "bank/accounts.h"
 #include "bank/bank_program.h"
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace finovar::test {

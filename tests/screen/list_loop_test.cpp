@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 #include "screen/list_loop.h"
 
 namespace finovar {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "screen/abort_notice.h"
 #include "screen/mask.h"
 #include "screen/title_bar.h"

@@ -17,7 +17,7 @@
 #include "bank/accounts.h"
 #include "bank/debit_record.h"
 #include "bank/transfer_record.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tests/scratch_dir.h"
 
 namespace finovar {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "bank/accounts.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tools/demo/demo_data.h"
 #include "tools/export/record_kinds.h"
 

@@ -10,7 +10,7 @@
 #include "bank/transfer_record.h"
 #include "banking/bank_data.h"
 #include "guarantee/guarantee_record.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "tools/export/csv_export.h"
 #include "tools/export/record_kinds.h"
 

@@ -10,7 +10,7 @@
 #include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

@@ -1,9 +1,9 @@
 // finovar-demo: fills an empty data directory with demo data of this year.
 #include <iostream>
 
-#include "platform/clock.h"
-#include "platform/settings.h"
-#include "platform/standard_options.h"
+#include "platform/host/clock.h"
+#include "platform/host/settings.h"
+#include "platform/host/standard_options.h"
 #include "tools/demo/demo_data.h"
 
 int main(int argc, char** argv) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/error_text.h"
-#include "platform/regular_file.h"
-#include "platform/write_all.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/error_text.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/write_all.h"
 #include "tools/druckvorschau/arguments.h"
 #include "tools/druckvorschau/pdf_pages.h"
 #include "tools/druckvorschau/print_layout.h"

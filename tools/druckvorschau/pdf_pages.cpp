@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 #include "printing/amount_text.h"
 #include "records/record_layout.h"
 #include "tools/export/record_source.h"

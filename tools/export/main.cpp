@@ -6,10 +6,10 @@
 #include <string>
 
 #include "banking/bank_data.h"
-#include "platform/cp437.h"
-#include "platform/error_text.h"
-#include "platform/regular_file.h"
-#include "platform/standard_options.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/error_text.h"
+#include "platform/files/regular_file.h"
+#include "platform/host/standard_options.h"
 #include "tools/export/record_kinds.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/host.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/host.h"
 #include "tools/fieldtest/arguments.h"
 #include "tools/fieldtest/run_fields.h"
 

@@ -3,8 +3,8 @@
 #include "engine/input80c.h"
 #include "engine/message_line.h"
 #include "engine/start_values.h"
-#include "platform/cp437.h"
-#include "platform/number_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/number_text.h"
 
 namespace finovar::fieldtest {
 

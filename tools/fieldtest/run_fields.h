@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "tools/fieldtest/arguments.h"
 
 namespace finovar::fieldtest {

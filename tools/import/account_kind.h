@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/entry_sequence.h"
+#include "program/entry_sequence.h"
 
 namespace finovar {
 

@@ -1,6 +1,6 @@
 #include "tools/import/csv_reader.h"
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar {
 

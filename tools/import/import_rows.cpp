@@ -5,8 +5,8 @@
 
 #include "bank/account_fields.h"
 #include "banking/stored_connection.h"
-#include "engine/value_rules.h"
-#include "platform/cp437.h"
+#include "program/value_rules.h"
+#include "platform/terminal/cp437.h"
 #include "tools/export/account_columns.h"
 #include "tools/export/csv_export.h"
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/data_lock.h"
-#include "platform/error_text.h"
-#include "platform/regular_file.h"
+#include "platform/terminal/cp437.h"
+#include "platform/files/data_lock.h"
+#include "platform/host/error_text.h"
+#include "platform/files/regular_file.h"
 #include "tools/import/import_rows.h"
 
 namespace finovar {

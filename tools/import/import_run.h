@@ -10,7 +10,7 @@
 #include <string>
 
 #include "banking/bank_data.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tools/import/account_kind.h"
 
 namespace finovar {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "banking/bank_data.h"
-#include "platform/settings.h"
-#include "platform/standard_options.h"
-#include "platform/write_all.h"
+#include "platform/host/settings.h"
+#include "platform/host/standard_options.h"
+#include "platform/files/write_all.h"
 #include "tools/import/import_run.h"
 
 namespace {

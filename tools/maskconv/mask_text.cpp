@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/terminal/cp437.h"
 
 namespace finovar::masktext {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "banking/euro.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 
 namespace finovar {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "banking/bank_data.h"
-#include "platform/clock.h"
-#include "platform/settings.h"
-#include "platform/standard_options.h"
-#include "platform/time_of_day.h"
+#include "platform/host/clock.h"
+#include "platform/host/settings.h"
+#include "platform/host/standard_options.h"
+#include "platform/host/time_of_day.h"
 #include "tools/sepa/sepa_run.h"
 
 int main(int argc, char** argv) {

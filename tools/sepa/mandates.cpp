@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "banking/sepa_text.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace finovar {
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/cp437.h"
-#include "platform/error_text.h"
+#include "platform/terminal/cp437.h"
+#include "platform/host/error_text.h"
 
 namespace finovar {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bank/edition.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tools/sepa/mandates.h"
 #include "tools/sepa/payment.h"
 

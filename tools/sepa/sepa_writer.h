@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "tools/sepa/payment.h"
 #include "tools/sepa/sepa_versions.h"
 

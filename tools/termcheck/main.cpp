@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "tools/termcheck/pattern.h"
 
 namespace {

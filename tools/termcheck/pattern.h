@@ -3,8 +3,8 @@
 // characters, umlauts, the cell in row 25 column 80 and the cursor.
 #include <string>
 
-#include "platform/key.h"
-#include "platform/video.h"
+#include "platform/terminal/key.h"
+#include "platform/terminal/video.h"
 
 namespace finovar::termcheck {
 
