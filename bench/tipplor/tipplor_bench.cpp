@@ -5,8 +5,9 @@
 // - throughput: `cat` of a large text file (100 MB; TIPPLOR_BENCH_MB sets
 //   another size) straight in the bare pseudo terminal (the floor), under
 //   tipplor and under tmux; goals: tipplor at 0.85 of the floor or better
-//   and at least as fast as tmux; for a fifth of that in lines full of
-//   colour changes (SGR around every few characters) 0.6 of the floor;
+//   and at least as fast as tmux; for half of that in lines full of
+//   colour changes (SGR around every few characters) 0.6 of the floor (half
+//   the size, so that the bare terminal's run is long enough to measure);
 // - the latency of a key echoed by a program (cat on a raw terminal):
 //   straight, under tipplor, under tmux; goal: tipplor adds no more than tmux;
 // - Alt-C to the drawn calculator and ESC to the restored screen (ESC
@@ -224,7 +225,7 @@ int main() {
     return 0;
   }
   for (const bool coloured : {false, true}) {
-    const int size = coloured ? std::max(1, mb / 5) : mb;
+    const int size = coloured ? std::max(1, mb / 2) : mb;
     const std::string cat = "cat " + textFile(size, coloured).string();
     std::vector<double> floorS, tipplorS, tmuxS;
     for (int i = 0; i < runs; ++i) {
