@@ -67,14 +67,7 @@ void showMenu(DormixProgram& p) {
   host.video.writeAt(1, 78, "\xDC", kInverse);
 }
 
-void endProgram(DormixProgram& p) {
-  VideoMemory& v = p.host.video;
-  v.setColour(7, 0);
-  v.resetScrollWindow();
-  v.clear();
-  v.showCursor(true);
-  p.host.present();
-}
+void endProgram(DormixProgram& p) { clearScreenForTheShell(p.host); }
 
 // Back to the edition of the bank program that started DORMIX. When it
 // cannot be started, the user has been told, and DORMIX ends.

@@ -6,6 +6,7 @@
 #include "engine/start_values.h"
 #include "platform/terminal/cp437.h"
 #include "screen/title_bar.h"
+#include "program/program_switch.h"
 
 namespace finovar {
 
@@ -44,13 +45,7 @@ void putMenuBack(BankProgram& p, Next how) {
     p.host.video.writeAt(1, 12, p.newYearText.substr(0, 4), makeAttr(0, 7));
 }
 
-void endProgram(BankProgram& p) {
-  p.host.video.setColour(7, 0);
-  p.host.video.resetScrollWindow();
-  p.host.video.clear();
-  p.host.video.showCursor(true);
-  p.host.present();
-}
+void endProgram(BankProgram& p) { clearScreenForTheShell(p.host); }
 
 }  // namespace
 

@@ -45,14 +45,7 @@ void startUp(GarvelProgram& p) {
   showGuaranteeMenuMask(host);
 }
 
-void endProgram(GarvelProgram& p) {
-  VideoMemory& v = p.host.video;
-  v.setColour(7, 0);
-  v.resetScrollWindow();
-  v.clear();
-  v.showCursor(true);
-  p.host.present();
-}
+void endProgram(GarvelProgram& p) { clearScreenForTheShell(p.host); }
 
 }  // namespace
 

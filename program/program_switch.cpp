@@ -30,4 +30,13 @@ bool runChildProgram(EntrySession& s, const std::string& name) {
   return false;
 }
 
+void clearScreenForTheShell(Host& host) {
+  VideoMemory& v = host.video;
+  v.setColour(7, 0);
+  v.resetScrollWindow();
+  v.clear();
+  v.showCursor(true);
+  host.present();
+}
+
 }  // namespace finovar

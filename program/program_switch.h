@@ -17,6 +17,10 @@ bool startProgramInPlace(EntrySession& s, const std::string& name);
 // when it was told as missing.
 bool runChildProgram(EntrySession& s, const std::string& name);
 
+// The end of a program back to the shell: the whole screen cleared in light
+// grey on black, the cursor shown.
+void clearScreenForTheShell(Host& host);
+
 // The message of a program that cannot be started, on row 25, then a pause;
 // the message row is 0 afterwards.
 void tellProgramMissing(EntrySession& s, const std::string& name);
