@@ -29,7 +29,7 @@ class RoundTrip : public ImportDir {
     ImportOptions o{path("export.csv").string(), &kind, false, true};
     const auto never = [](const std::string&) -> std::optional<bool> { return std::nullopt; };
     EXPECT_EQ(runImport(o, target, installedBanks(), systemFileIo(), never, importErr), 0) << importErr.str();
-    const std::string stored = readWhole(target / kind.fileName);
+    const std::string stored = readFile(target / kind.fileName);
     std::filesystem::remove_all(target);
     return stored;
   }

@@ -15,8 +15,9 @@ namespace finovar::testing {
 
 class ScratchDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "finovar-test-XXXXXX").string();
+  // The directory's name begins with `prefix`.
+  explicit ScratchDir(const std::string& prefix = "finovar-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
