@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/files/write_all.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/resident/pty_child.h"
 #include "platform/resident/screen_model.h"
@@ -69,23 +70,6 @@ bool alreadyResident(int fd) {
   const char* tty = ttyname(fd);
   if (tty == nullptr || std::strcmp(tty, end + 1) != 0) return false;
   return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// Writes all of `bytes`, also to a terminal that another program sharing it
-// has made non-blocking: a full terminal is waited for, not taken as gone.
-bool writeWaiting(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd pf{fd, POLLOUT, 0};
-      if (poll(&pf, 1, -1) < 0 && errno != EINTR) return false;
-    } else if (n == 0 || errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool utf8Locale() {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/files/write_all.h"
 #include "platform/terminal/terminfo_caps.h"
 
 namespace finovar {
@@ -129,20 +130,9 @@ TtyTerminal::~TtyTerminal() {
   if (ownIn_) close(in_);
 }
 
-void TtyTerminal::writeAll(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(out_, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{out_, POLLOUT, 0};
-      poll(&p, 1, 100);
-    } else if (!(n < 0 && errno == EINTR)) {
-      return;  // the terminal has gone
-    }
-  }
-}
+// A terminal that another program sharing it left non-blocking is waited
+// for when full; one that has gone takes nothing more.
+void TtyTerminal::writeAll(const std::string& bytes) { writeWaiting(out_, bytes); }
 
 void TtyTerminal::checkSize() {
   if (sizeKnown_) return;
