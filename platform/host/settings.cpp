@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <stdlib.h>
 
@@ -18,6 +19,26 @@ const char* setting(const char* name) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The digits before and after the decimal point (or comma) of a number
+// written as the settings write one: digits with at most one point, blanks
+// around them; no sign, no exponent, no hexadecimal, nothing after the
+// number.
+struct DecimalText {
+  std::string_view whole, fraction;
+};
+
+std::optional<DecimalText> decimalText(std::string_view setting) {
+  const std::size_t from = setting.find_first_not_of(" \t");
+  if (from == std::string_view::npos) return std::nullopt;
+  const std::string_view text = setting.substr(from, setting.find_last_not_of(" \t") + 1 - from);
+  const std::size_t point = text.find_first_of(".,");
+  DecimalText d{text.substr(0, point), point == std::string_view::npos ? std::string_view() : text.substr(point + 1)};
+  const auto digitsOnly = [](std::string_view s) { return std::all_of(s.begin(), s.end(), isDigit); };
+  if ((d.whole.empty() && d.fraction.empty()) || !digitsOnly(d.whole) || !digitsOnly(d.fraction))
+    return std::nullopt;
+  return d;
+}
+
 }  // namespace
 
 std::string editionProgram(EditionSetting e) { return e == EditionSetting::Extended ? "kestil1" : "tambro1"; }
@@ -25,59 +46,33 @@ std::string editionProgram(EditionSetting e) { return e == EditionSetting::Exten
 void shareEdition(EditionSetting e) { ::setenv("FINOVAR_EDITION", editionProgram(e).c_str(), 1); }
 
 std::optional<double> readPauseScale(const std::string& setting) {
-  // Digits with at most one decimal point (or comma), blanks around them: no
-  // sign, no exponent, no hexadecimal, nothing after the number.
-  const std::size_t from = setting.find_first_not_of(" \t");
-  if (from == std::string::npos) return std::nullopt;
-  const std::string text = setting.substr(from, setting.find_last_not_of(" \t") + 1 - from);
-  std::size_t i = 0;
+  const std::optional<DecimalText> text = decimalText(setting);
+  if (!text) return std::nullopt;
   double whole = 0, fraction = 0, unit = 1;
-  bool digits = false, point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (isDigit(c)) {
-      digits = true;
-      if (point) {
-        unit /= 10;
-        fraction += (c - '0') * unit;
-      } else {
-        whole = whole * 10 + (c - '0');
-        if (whole > kMaxPauseScale) return std::nullopt;
-      }
-    } else if ((c == '.' || c == ',') && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
+  for (const char c : text->whole) {
+    whole = whole * 10 + (c - '0');
+    if (whole > kMaxPauseScale) return std::nullopt;
   }
-  if (!digits) return std::nullopt;
+  for (const char c : text->fraction) {
+    unit /= 10;
+    fraction += (c - '0') * unit;
+  }
   const double value = whole + fraction;
   if (value > kMaxPauseScale) return std::nullopt;
   return value;
 }
 
 std::optional<int> readVatRate(const std::string& setting) {
-  const std::size_t from = setting.find_first_not_of(" \t");
-  if (from == std::string::npos) return std::nullopt;
-  const std::string text = setting.substr(from, setting.find_last_not_of(" \t") + 1 - from);
+  const std::optional<DecimalText> text = decimalText(setting);
+  if (!text || text->fraction.size() > 2) return std::nullopt;
   int hundredths = 0;
-  int decimals = -1;  // -1: no point yet
-  bool digits = false;
-  for (const char c : text) {
-    if (isDigit(c)) {
-      if (decimals == 2) return std::nullopt;
-      if (decimals >= 0) ++decimals;
+  for (const std::string_view digits : {text->whole, text->fraction}) {
+    for (const char c : digits) {
       hundredths = hundredths * 10 + (c - '0');
       if (hundredths > 100 * 100) return std::nullopt;  // also keeps a long text from overflowing
-      digits = true;
-    } else if ((c == '.' || c == ',') && decimals < 0) {
-      decimals = 0;
-    } else {
-      return std::nullopt;
     }
   }
-  if (!digits) return std::nullopt;
-  for (int d = std::max(decimals, 0); d < 2; ++d) hundredths *= 10;
+  for (std::size_t d = text->fraction.size(); d < 2; ++d) hundredths *= 10;
   if (hundredths > 100 * 100) return std::nullopt;
   return hundredths;
 }
