@@ -35,6 +35,8 @@ constexpr std::chrono::milliseconds kEndGrace{1000};
 constexpr std::size_t kHeldLimit = 4 << 20;
 constexpr std::size_t kReadSize = 64 << 10;
 constexpr int kReadRounds = 16;
+// What is read from the program's terminal after the program has ended.
+constexpr std::size_t kDrainLimit = 1 << 20;
 
 int gChildWake[2] = {-1, -1};
 
@@ -147,7 +149,7 @@ class Session {
  private:
   void fromTerminal();
   void toPopUp(std::string_view bytes);
-  void fromProgram();
+  std::size_t fromProgram();
   void openPopUp();
   void keys();
   void popDown();
@@ -193,11 +195,17 @@ int Session::run() {
       status = p_.child->reap(false);
     }
     if (status) {
-      // Whatever the program wrote before it ended is shown still.
-      while (!programGone_) {
+      // Whatever the program wrote before it ended is shown still: the
+      // pop-up goes, and what its terminal holds is taken, but no more than
+      // a terminal holds, as something the program left running may go on
+      // writing.
+      popDown();
+      for (std::size_t drained = 0; !programGone_ && drained < kDrainLimit;) {
         pollfd pf{p_.child->master(), POLLIN, 0};
         if (poll(&pf, 1, 0) <= 0) break;
-        fromProgram();
+        const std::size_t n = fromProgram();
+        if (n == 0) break;
+        drained += n;
       }
       return end(*status);
     }
@@ -279,15 +287,17 @@ void Session::toPopUp(std::string_view bytes) {
 // A stream comes a few kilobytes a read; as long as the next piece is there
 // at once it is taken without a wait in poll (a few rounds, so that keys and
 // signals are not kept waiting).
-void Session::fromProgram() {
+std::size_t Session::fromProgram() {
+  std::size_t taken = 0;
   for (int round = 0; round < kReadRounds; ++round) {
-    if (open_ && held_.size() >= kHeldLimit) return;
+    if (open_ && held_.size() >= kHeldLimit) return taken;
     const ssize_t n = read(p_.child->master(), readBuffer_.get(), kReadSize);
     if (n <= 0) {
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) return taken;
       programGone_ = true;  // EIO: no process holds the terminal any longer
-      return;
+      return taken;
     }
+    taken += static_cast<std::size_t>(n);
     const std::string_view bytes(readBuffer_.get(), static_cast<std::size_t>(n));
     p_.model->feed(bytes);
     if (open_)
@@ -295,6 +305,7 @@ void Session::fromProgram() {
     else
       toTerminal(bytes);
   }
+  return taken;
 }
 
 void Session::openPopUp() {

@@ -343,6 +343,23 @@ TEST_F(TipplorInTmux, AProgramThatClosesItsTerminalIsEndedAsByAHangUp) {
   }
 }
 
+// The program ends while the calculator stands and tipplor holds as much of
+// its output as it keeps: the window goes, tipplor ends with the program's
+// status (it used to spin, asking for output it would not take).
+TEST_F(TipplorInTmux, AProgramEndingWhileTheCalculatorHoldsItsOutputEndsTipplor) {
+  TmuxSession session(kTipplor + " -- sh floods.sh; echo $? > rc");
+  std::ofstream(session.dir() / "floods.sh") << "echo x > ready\nwhile [ ! -e go ]; do sleep 0.05; done\n"
+                                                "yes &\nsleep 2\nexit 7\n";
+  session.start();
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("ready").empty(); })) << show(session.rows());
+  session.keys({"M-c"});
+  ASSERT_TRUE(session.waitForRow(6, "Taschenrechner")) << show(session.rows());
+  std::ofstream(session.dir() / "go") << "x";
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); }, std::chrono::seconds(8)))
+      << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "7\n");
+}
+
 TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
   TmuxSession session(kTipplor + " -- sh -c 'stty raw -echo; echo BEREIT; exec cat'; echo $? > rc");
   session.start();
