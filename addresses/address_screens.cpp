@@ -91,9 +91,7 @@ bool askAddress(DormixProgram& p, Values& values, const Values* previous = nullp
       return blank(content) ? (*previous)[i] : content;
     };
   hooks.askAgain = [&](std::size_t i, ExitCode code) {
-    if (i != kBirthday) return false;
-    if (code != ExitCode::F10 && blank(p.eb.content)) return false;
-    return askDateAgain(p, DateField{.checkDay = true}, code);
+    return i == kBirthday && askDateAgain(p, DateField{.checkDay = true, .mayStayEmpty = true}, code);
   };
   p.setMessageRow(kDormixMessageRow);
   return askSequence(p, kSteps, values, hooks) != SequenceEnd::Abandoned;

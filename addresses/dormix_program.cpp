@@ -67,13 +67,11 @@ void showMenu(DormixProgram& p) {
   host.video.writeAt(1, 78, "\xDC", kInverse);
 }
 
-void endProgram(DormixProgram& p) { clearScreenForTheShell(p.host); }
-
 // Back to the edition of the bank program that started DORMIX. When it
 // cannot be started, the user has been told, and DORMIX ends.
 void returnToBank(DormixProgram& p) {
   if (startProgramInPlace(p, editionProgram(editionSetting()))) return;
-  endProgram(p);
+  clearScreenForTheShell(p.host);
 }
 
 }  // namespace
@@ -131,13 +129,13 @@ void runDormix(Host& host) {
     p.menuScreen = host.video.saveAll();
     const MenuChoice choice =
         chooseMenuItem(p, std::span<const DormixMenuItem>(kMenu), kMenuColumn, MenuEscape::Leaves);
-    if (choice.kind == MenuChoice::EndRequested) return endProgram(p);
+    if (choice.kind == MenuChoice::EndRequested) return clearScreenForTheShell(host);
     if (choice.kind == MenuChoice::Escape || !kMenu[choice.item].action) return returnToBank(p);
     const DormixNext next = kMenu[choice.item].action(p);
     host.files.closeAll();
     host.video.resetScrollWindow();
     host.video.setColour(7, 0);
-    if (next == DormixNext::Ended || host.terminal.endRequested()) return endProgram(p);
+    if (next == DormixNext::Ended || host.terminal.endRequested()) return clearScreenForTheShell(host);
   }
 }
 

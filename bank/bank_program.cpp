@@ -45,8 +45,6 @@ void putMenuBack(BankProgram& p, Next how) {
     p.host.video.writeAt(1, 12, p.newYearText.substr(0, 4), makeAttr(0, 7));
 }
 
-void endProgram(BankProgram& p) { clearScreenForTheShell(p.host); }
-
 }  // namespace
 
 void runBankProgram(Host& host, Edition edition) {
@@ -57,7 +55,7 @@ void runBankProgram(Host& host, Edition edition) {
     startMenuLoop(p);
     const MenuChoice choice =
         chooseMenuItem(p, std::span<const MenuItem>(items), kMenuColumn, MenuEscape::ToLastItem);
-    if (choice.kind != MenuChoice::Item || !items[choice.item].action) return endProgram(p);
+    if (choice.kind != MenuChoice::Item || !items[choice.item].action) return clearScreenForTheShell(host);
     const Next next = items[choice.item].action(p);
     if (next == Next::Ended) return;
     putMenuBack(p, next);

@@ -45,8 +45,6 @@ void startUp(GarvelProgram& p) {
   showGuaranteeMenuMask(host);
 }
 
-void endProgram(GarvelProgram& p) { clearScreenForTheShell(p.host); }
-
 }  // namespace
 
 void runGarvel(Host& host) {
@@ -59,7 +57,7 @@ void runGarvel(Host& host) {
     p.eb.cell(BlockCell::CursorShown) = 0;
     const MenuChoice choice =
         chooseMenuItem(p, std::span<const GuaranteeMenuItem>(kItems), kMenuTextColumn, MenuEscape::ToLastItem);
-    if (choice.kind != MenuChoice::Item) return endProgram(p);
+    if (choice.kind != MenuChoice::Item) return clearScreenForTheShell(host);
     const GarvelNext next = kItems[static_cast<std::size_t>(choice.item)].action(p);
     if (next == GarvelNext::Ended) return;
     // ReturnToGuaranteeMenu: the files closed above, the menu screen back.

@@ -64,7 +64,6 @@ void listAllRecords(EntrySession& p, RecordFile& file, std::string_view heading,
   p.setMessageRow(25);
   p.say(cp437(" Zum Auflisten der Daten bitte eine beliebige Taste drücken."));
   const IoStatus status = listRecords(p.host, file, heading, showLine);
-  p.setMessageRow(25);
   tellReadError(p, status);
   p.say(closing);
   readKey(p.host);
