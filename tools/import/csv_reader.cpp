@@ -6,15 +6,6 @@ namespace finovar {
 
 namespace {
 
-bool validUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const Utf8Step step = decodeUtf8(bytes);
-    if (!step.ch) return false;
-    bytes.remove_prefix(step.used);
-  }
-  return true;
-}
-
 char separatorOf(std::string_view bytes) {
   std::size_t commas = 0, semicolons = 0;
   bool quoted = false;
@@ -57,7 +48,7 @@ std::string cellInCp437(std::string_view utf8, std::string& fault) {
 CsvTable readCsv(std::string_view bytes) {
   CsvTable table;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  table.utf8 = validUtf8(bytes);
+  table.utf8 = isValidUtf8(bytes);
   table.separator = separatorOf(bytes);
   long long line = 1;
   std::size_t i = 0;
