@@ -9,6 +9,7 @@
 #include "platform/files/data_lock.h"
 #include "platform/host/error_text.h"
 #include "platform/files/regular_file.h"
+#include "platform/files/text_file.h"
 #include "tools/import/import_rows.h"
 
 namespace finovar {
@@ -24,21 +25,16 @@ std::optional<std::string> readCsvFile(const std::string& path, std::ostream& er
     return std::nullopt;
   }
   std::string bytes;
-  char block[65536];
-  long n = 0;
-  while ((n = readSome(fd, block, sizeof block)) > 0) {
-    bytes.append(block, static_cast<std::size_t>(n));
-    if (bytes.size() > kMaxCsvBytes) break;
-  }
-  const int readErrno = n < 0 ? errno : 0;
+  const IoStatus read = readOpenFile(fd, bytes, kMaxCsvBytes);
   ::close(fd);
-  if (readErrno != 0) {
-    err << "finovar-import: " << path << ": " << utf8FromCp437(errorText(readErrno, ErrorContext::UsingFile)) << "\n";
-    return std::nullopt;
-  }
-  if (bytes.size() > kMaxCsvBytes) {
+  if (read.sysErrno == EFBIG) {
     err << "finovar-import: " << path << " ist größer als " << (kMaxCsvBytes >> 20)
         << " MB; so viele Konten liest das Einlesen nicht auf einmal.\n";
+    return std::nullopt;
+  }
+  if (!read.ok()) {
+    err << "finovar-import: " << path << ": " << utf8FromCp437(errorText(read.sysErrno, ErrorContext::UsingFile))
+        << "\n";
     return std::nullopt;
   }
   return bytes;
