@@ -52,6 +52,9 @@ CsvTable readCsv(std::string_view bytes) {
   table.separator = separatorOf(bytes);
   long long line = 1;
   std::size_t i = 0;
+  const auto atCellEnd = [&] {
+    return i >= bytes.size() || bytes[i] == table.separator || bytes[i] == '\n' || bytes[i] == '\r';
+  };
   while (i < bytes.size()) {
     CsvRow row;
     row.line = line;
@@ -79,13 +82,12 @@ CsvTable readCsv(std::string_view bytes) {
         }
         if (!closed && row.fault.empty()) row.fault = "ein Anführungszeichen wird nicht geschlossen";
         // Only the separator or the end of the line may follow the closing quote.
-        if (closed && i < bytes.size() && bytes[i] != table.separator && bytes[i] != '\n' && bytes[i] != '\r') {
+        if (closed && !atCellEnd()) {
           if (row.fault.empty()) row.fault = "nach dem schließenden Anführungszeichen steht noch Text";
-          while (i < bytes.size() && bytes[i] != table.separator && bytes[i] != '\n' && bytes[i] != '\r') ++i;
+          while (!atCellEnd()) ++i;
         }
       } else {
-        while (i < bytes.size() && bytes[i] != table.separator && bytes[i] != '\n' && bytes[i] != '\r')
-          cell += bytes[i++];
+        while (!atCellEnd()) cell += bytes[i++];
       }
       if (raw.size() < kMaxCsvCells) {
         raw.push_back(cell);
