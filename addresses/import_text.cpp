@@ -5,15 +5,6 @@
 namespace finovar {
 namespace {
 
-bool validUtf8(std::string_view s) {
-  while (!s.empty()) {
-    const Utf8Step step = decodeUtf8(s);
-    if (step.used == 0 || !step.ch) return false;
-    s.remove_prefix(step.used);
-  }
-  return true;
-}
-
 bool looksLikeText(std::string_view s) {
   std::size_t controls = 0;
   for (const char c : s) {
@@ -66,7 +57,7 @@ std::string cp437FromLatin1(std::string_view s) {
 
 std::optional<std::string> cp437FromImportedText(std::string_view bytes) {
   if (!looksLikeText(bytes)) return std::nullopt;
-  if (validUtf8(bytes)) {
+  if (isValidUtf8(bytes)) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     return cp437(bytes);
   }

@@ -24,26 +24,30 @@ IoStatus readTextFile(const std::filesystem::path& dataDir, std::string_view nam
   } else if (static_cast<unsigned long long>(st.st_size) > limit) {
     status = statusFromErrno(EFBIG);
   } else {
-    char block[64 * 1024];
-    for (;;) {
-      const ssize_t n = ::read(fd, block, sizeof block);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        status = statusFromErrno(errno);
-        out.clear();
-        break;
-      }
-      if (n == 0) break;
-      out.append(block, static_cast<std::size_t>(n));
-      if (out.size() > limit) {
-        status = statusFromErrno(EFBIG);
-        out.clear();
-        break;
-      }
-    }
+    status = readOpenFile(fd, out, limit);
   }
   ::close(fd);
   return status;
+}
+
+IoStatus readOpenFile(int fd, std::string& out, std::size_t limit) {
+  out.clear();
+  char block[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      out.clear();
+      return statusFromErrno(err);
+    }
+    if (n == 0) return {};
+    out.append(block, static_cast<std::size_t>(n));
+    if (out.size() > limit) {
+      out.clear();
+      return statusFromErrno(EFBIG);
+    }
+  }
 }
 
 }  // namespace finovar

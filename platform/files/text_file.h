@@ -15,4 +15,9 @@ namespace finovar {
 // (EFBIG, EISDIR, EINVAL) and nothing is read.
 IoStatus readTextFile(const std::filesystem::path& dataDir, std::string_view name, std::string& out, std::size_t limit);
 
+// What is left to read of the open file `fd` into `out`. More than `limit`
+// bytes is refused as Other (EFBIG); then, as after a read error, `out` is
+// empty.
+IoStatus readOpenFile(int fd, std::string& out, std::size_t limit);
+
 }  // namespace finovar

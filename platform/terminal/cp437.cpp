@@ -97,6 +97,15 @@ Utf8Step decodeUtf8(std::string_view in) {
   return {ch, used};
 }
 
+bool isValidUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const Utf8Step step = decodeUtf8(bytes);
+    if (!step.ch) return false;
+    bytes.remove_prefix(step.used);
+  }
+  return true;
+}
+
 void appendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);

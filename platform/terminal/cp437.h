@@ -32,6 +32,9 @@ struct Utf8Step {
 };
 Utf8Step decodeUtf8(std::string_view in);
 
+// True when all of `bytes` is valid UTF-8 (no sequence cut off at the end).
+bool isValidUtf8(std::string_view bytes);
+
 // Appends the UTF-8 form of ch.
 void appendUtf8(std::string& out, char32_t ch);
 

@@ -4,14 +4,23 @@
 
 namespace finovar {
 
+namespace {
+
+// The text in double quotes, each quote in it doubled.
+std::string quoted(std::string_view utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
 std::string csvField(std::string_view utf8) {
   if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
-  std::string quoted = "\"";
-  for (char c : utf8) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
+  return quoted(utf8);
 }
 
 std::string exportedText(std::string_view text) {
@@ -43,12 +52,7 @@ bool looksLikeFormula(std::string_view utf8) {
 std::string textCell(std::string_view cp437Text, const CsvOptions& options) {
   const std::string text = exportedText(cp437Text);
   if (options.raw || !looksLikeFormula(text)) return csvField(text);
-  std::string quoted = "\"'";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
+  return quoted("'" + text);
 }
 
 bool nextRecord(RecordSource& in, std::size_t length, long long n, std::string& record, int& damaged,

@@ -70,9 +70,8 @@ int main(int argc, char** argv) {
     std::cerr << "finovar-export: " << file << ": " << finovar::utf8FromCp437(why) << "\n";
     return 1;
   }
-  // The account files carry IBAN, BIC and the account check.
   std::unique_ptr<finovar::BankData> banks;
-  if (std::string_view(kind->name) == "benutzer" || std::string_view(kind->name) == "empfaenger") {
+  if (kind->accounts) {
     std::string bankProblem;
     banks = finovar::BankData::installed(bankProblem);
     if (!bankProblem.empty()) std::cerr << "finovar-export: " << bankProblem << " Die Spalte BIC bleibt leer.\n";

@@ -100,8 +100,8 @@ int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, cons
 
 const std::vector<RecordKind>& recordKinds() {
   static const std::vector<RecordKind> kinds = {
-      {"benutzer", "benutzer.dat", accountWriterOf(userAccountLayout())},
-      {"empfaenger", "Konto.dat", accountWriterOf(payeeAccountLayout())},
+      {"benutzer", "benutzer.dat", accountWriterOf(userAccountLayout()), true},
+      {"empfaenger", "Konto.dat", accountWriterOf(payeeAccountLayout()), true},
       {"ueberweisungen", "NUEBER.*", writerOf(transferLayout(Edition::Standard))},
       {"ueberweisungen-erweitert", "UEBER.*", writerOf(transferLayout(Edition::Extended))},
       {"lastschriften", "NLAST.*", writerOf(debitLayout())},

@@ -18,6 +18,9 @@ struct RecordKind {
   const char* pattern;  // the file name, case ignored; "*" stands for the year
   // Writes the records of `in` as CSV; the number of damaged records.
   std::function<int(RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options)> write;
+  // An account file: its rows carry IBAN, BIC and the account check, for
+  // which `write` wants the banks' data in the options.
+  bool accounts = false;
 };
 
 const std::vector<RecordKind>& recordKinds();

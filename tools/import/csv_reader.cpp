@@ -6,15 +6,6 @@ namespace finovar {
 
 namespace {
 
-bool validUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const Utf8Step step = decodeUtf8(bytes);
-    if (!step.ch) return false;
-    bytes.remove_prefix(step.used);
-  }
-  return true;
-}
-
 char separatorOf(std::string_view bytes) {
   std::size_t commas = 0, semicolons = 0;
   bool quoted = false;
@@ -57,10 +48,13 @@ std::string cellInCp437(std::string_view utf8, std::string& fault) {
 CsvTable readCsv(std::string_view bytes) {
   CsvTable table;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  table.utf8 = validUtf8(bytes);
+  table.utf8 = isValidUtf8(bytes);
   table.separator = separatorOf(bytes);
   long long line = 1;
   std::size_t i = 0;
+  const auto atCellEnd = [&] {
+    return i >= bytes.size() || bytes[i] == table.separator || bytes[i] == '\n' || bytes[i] == '\r';
+  };
   while (i < bytes.size()) {
     CsvRow row;
     row.line = line;
@@ -88,13 +82,12 @@ CsvTable readCsv(std::string_view bytes) {
         }
         if (!closed && row.fault.empty()) row.fault = "ein Anführungszeichen wird nicht geschlossen";
         // Only the separator or the end of the line may follow the closing quote.
-        if (closed && i < bytes.size() && bytes[i] != table.separator && bytes[i] != '\n' && bytes[i] != '\r') {
+        if (closed && !atCellEnd()) {
           if (row.fault.empty()) row.fault = "nach dem schließenden Anführungszeichen steht noch Text";
-          while (i < bytes.size() && bytes[i] != table.separator && bytes[i] != '\n' && bytes[i] != '\r') ++i;
+          while (!atCellEnd()) ++i;
         }
       } else {
-        while (i < bytes.size() && bytes[i] != table.separator && bytes[i] != '\n' && bytes[i] != '\r')
-          cell += bytes[i++];
+        while (!atCellEnd()) cell += bytes[i++];
       }
       if (raw.size() < kMaxCsvCells) {
         raw.push_back(cell);

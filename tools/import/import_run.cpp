@@ -9,6 +9,7 @@
 #include "platform/files/data_lock.h"
 #include "platform/host/error_text.h"
 #include "platform/files/regular_file.h"
+#include "platform/files/text_file.h"
 #include "tools/import/import_rows.h"
 
 namespace finovar {
@@ -24,33 +25,30 @@ std::optional<std::string> readCsvFile(const std::string& path, std::ostream& er
     return std::nullopt;
   }
   std::string bytes;
-  char block[65536];
-  long n = 0;
-  while ((n = readSome(fd, block, sizeof block)) > 0) {
-    bytes.append(block, static_cast<std::size_t>(n));
-    if (bytes.size() > kMaxCsvBytes) break;
-  }
-  const int readErrno = n < 0 ? errno : 0;
+  const IoStatus read = readOpenFile(fd, bytes, kMaxCsvBytes);
   ::close(fd);
-  if (readErrno != 0) {
-    err << "finovar-import: " << path << ": " << utf8FromCp437(errorText(readErrno, ErrorContext::UsingFile)) << "\n";
-    return std::nullopt;
-  }
-  if (bytes.size() > kMaxCsvBytes) {
+  if (read.sysErrno == EFBIG) {
     err << "finovar-import: " << path << " ist größer als " << (kMaxCsvBytes >> 20)
         << " MB; so viele Konten liest das Einlesen nicht auf einmal.\n";
+    return std::nullopt;
+  }
+  if (!read.ok()) {
+    err << "finovar-import: " << path << ": " << utf8FromCp437(errorText(read.sysErrno, ErrorContext::UsingFile))
+        << "\n";
     return std::nullopt;
   }
   return bytes;
 }
 
-// The records the account file holds now (none when it is not there).
-bool readStored(RecordStore& store, const AccountKind& kind, std::vector<std::string>& records, std::ostream& err) {
+// The account file, opened when it is there (else left null), and the
+// records it holds now.
+bool readStored(RecordStore& store, const AccountKind& kind, std::shared_ptr<RecordFile>& file,
+                std::vector<std::string>& records, std::ostream& err) {
   const std::filesystem::path path = RecordStore::resolve(store.dataDir(), kind.fileName);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;
   IoStatus status;
-  const std::shared_ptr<RecordFile> file = store.open(kind.fileName, kind.recordLength, &status);
+  file = store.open(kind.fileName, kind.recordLength, &status);
   const long long count = file ? file->count() : 0;
   if (file && !file->lastStatus().ok()) status = file->lastStatus();
   std::string record;
@@ -86,8 +84,9 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
   }
   if (!notice.empty()) err << "finovar-import: " << notice << "\n";
   RecordStore store(dataDir, io);
+  std::shared_ptr<RecordFile> file;
   std::vector<std::string> stored;
-  if (!readStored(store, kind, stored, err)) return 1;
+  if (!readStored(store, kind, file, stored, err)) return 1;
 
   const CheckedFile checked = checkRows(kind, table, stored, banks);
   if (!checked.fault.empty()) {
@@ -137,18 +136,17 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
       return 1;
     }
   }
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(RecordStore::resolve(dataDir, kind.fileName), ec);
+  const bool existed = file != nullptr;
   IoStatus status;
-  const std::shared_ptr<RecordFile> file = store.open(kind.fileName, kind.recordLength, &status);
+  if (!file) file = store.open(kind.fileName, kind.recordLength, &status);
   long long first = 0;
   if (file) status = file->appendAll(records, first);
   if (!file || !status.ok()) {
     // A file the import created for the records goes again when none got in.
     if (file && !existed) {
       file->close();
-      const std::filesystem::path created = RecordStore::resolve(dataDir, kind.fileName);
-      if (std::filesystem::file_size(created, ec) == 0 && !ec) std::filesystem::remove(created, ec);
+      std::error_code ec;
+      if (std::filesystem::file_size(file->path(), ec) == 0 && !ec) std::filesystem::remove(file->path(), ec);
     }
     err << "Nichts gespeichert: " << kind.fileName << ": "
         << utf8FromCp437(errorText(status.sysErrno, file ? ErrorContext::UsingFile : ErrorContext::OpeningFile))
