@@ -16,11 +16,6 @@ namespace finovar {
 
 namespace {
 
-std::string trimmedText(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-  return b == std::string::npos ? "" : s.substr(b, e + 1 - b);
-}
-
 // One payment group: an own account on one date, its records in file order.
 struct Group {
   std::string ownIban;
@@ -67,7 +62,7 @@ class Run {
   // Whether a record of this date is in the date span; a record whose date
   // cannot be read is in it (and told).
   bool selected(const std::string& dateText) const {
-    const std::optional<Date> d = parseDisplayDate(trimmedText(dateText));
+    const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
     return !d || ((!a_.from || *d >= *a_.from) && (!a_.to || *d <= *a_.to));
   }
   bool write(OutputFile& out, std::string& problem);
