@@ -39,7 +39,7 @@ Side sideOf(const std::string& code, const std::string& account, const char* who
     s.reason = std::string(whose) + ": " + stored.fault;
     return s;
   }
-  const AccountFacts f = banks.facts(stored.connection);
+  const AccountFacts f = banks.facts(stored.connection, false);
   switch (f.check) {
     case AccountCheck::Passt:
       break;
