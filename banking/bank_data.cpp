@@ -73,14 +73,14 @@ std::optional<BankInfo> BankData::bank(std::string_view bankCode) const {
   }
 }
 
-AccountFacts BankData::facts(const BankConnection& c) const {
+AccountFacts BankData::facts(const BankConnection& c, bool withBank) const {
   AccountFacts f;
   const std::optional<std::string> iban = germanIban(c);
   if (!iban) return f;
   f.iban = *iban;
   f.check = check(c);
   f.bic = std::string(bic(c.bankCode));
-  f.bank = bank(c.bankCode);
+  if (withBank) f.bank = bank(c.bankCode);
   return f;
 }
 

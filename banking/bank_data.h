@@ -58,7 +58,9 @@ class BankData {
   AccountCheck check(const BankConnection& c) const;
   std::optional<BankInfo> bank(std::string_view bankCode) const;
   std::string_view bic(std::string_view bankCode) const { return bics_.find(bankCode); }
-  AccountFacts facts(const BankConnection& c) const;
+  // The facts of one account; the bank's name and place (a look-up in the
+  // library) only `withBank`: a payment and an export row do without them.
+  AccountFacts facts(const BankConnection& c, bool withBank = true) const;
 
  private:
   std::unique_ptr<AccountNumberCheck> check_;

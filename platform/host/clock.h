@@ -3,6 +3,7 @@
 // year that the bank program's year change sets. The shift lives in a small
 // file in the data directory, so every program of the suite sees the same
 // date, also after the program that set it has ended.
+#include <compare>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@ namespace finovar {
 
 struct Date {
   int year = 1990, month = 1, day = 1;
-  friend bool operator==(const Date&, const Date&) = default;
+  // Earlier days first.
+  friend auto operator<=>(const Date&, const Date&) = default;
 };
 
 bool isLeapYear(int year);

@@ -10,11 +10,11 @@
 #include "platform/terminal/cp437.h"
 #include "platform/host/error_text.h"
 #include "platform/files/regular_file.h"
+#include "platform/files/replaced_file.h"
 #include "platform/files/write_all.h"
 #include "tools/druckvorschau/arguments.h"
 #include "tools/druckvorschau/pdf_pages.h"
 #include "tools/druckvorschau/print_layout.h"
-#include "tools/druckvorschau/replaced_file.h"
 
 #ifndef FINOVAR_VERSION
 #define FINOVAR_VERSION "1.0"
@@ -131,15 +131,32 @@ std::string boundText(const Input& in, const PageLayout& layout) {
   return {};
 }
 
-// Where the PDF goes: standard output, or a file replaced whole.
+// Where the PDF goes: standard output, or a file replaced whole. A link is
+// followed and its target replaced, so that the link stays a link.
 struct Output {
   bool toStandardOutput = false;
+  std::string target;  // the file replaced
   ReplacedFile file;
   int error = 0;  // errno of the first write that failed
+  bool open(const std::string& name, std::string& why) {
+    std::string reason;
+    if (!fileToReplace(name, target, reason)) {
+      why = name + ": " + utf8FromCp437(reason);
+      return false;
+    }
+    if (file.open(target)) return true;
+    why = name + ": " + systemWords(errno, ErrorContext::OpeningFile);
+    return false;
+  }
   bool write(std::string_view bytes) {
     const bool written = toStandardOutput ? writeAll(STDOUT_FILENO, bytes) : file.write(bytes);
     if (!written && error == 0) error = errno ? errno : EIO;
     return written;
+  }
+  bool commit(std::string& why) {
+    if (file.sync() && file.putInPlace()) return true;
+    why = target + ": " + systemWords(errno, ErrorContext::OpeningFile);
+    return false;
   }
 };
 
@@ -171,7 +188,7 @@ int preview(const PreviewArguments& args, Input& in, Output& out) {
   const std::string where = out.toStandardOutput ? std::string("Standardausgabe") : args.output;
   if (out.error != 0) return fail(where + ": " + systemWords(out.error, ErrorContext::UsingFile));
   if (!drawn) return fail("PDF nicht erzeugt: " + error);
-  if (!out.toStandardOutput && !out.file.commit(error)) return fail(error);
+  if (!out.toStandardOutput && !out.commit(error)) return fail(error);
   if (marks > 0)
     std::cerr << kName << ": " << marks << (marks == 1 ? " unbekannter Steuercode" : " unbekannte Steuercodes")
               << " rot markiert\n";
@@ -198,6 +215,6 @@ int main(int argc, char** argv) {
   if (!openInput(args.input, in, error)) return fail(error);
   Output out;
   out.toStandardOutput = args.output == "-";
-  if (!out.toStandardOutput && !out.file.open(args.output, error)) return fail(error);
+  if (!out.toStandardOutput && !out.open(args.output, error)) return fail(error);
   return preview(args, in, out);
 }

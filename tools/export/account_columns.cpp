@@ -15,7 +15,7 @@ std::string accountColumnCells(std::string_view bankCode, std::string_view accou
   if (!stored.ok()) return ",," + csvField(stored.fault);
   AccountFacts facts;
   if (options.banks) {
-    facts = options.banks->facts(stored.connection);
+    facts = options.banks->facts(stored.connection, false);
   } else if (const std::optional<std::string> iban = germanIban(stored.connection)) {
     facts.iban = *iban;
   }

@@ -1,7 +1,6 @@
 #include "tools/sepa/arguments.h"
 
 #include <charconv>
-#include <tuple>
 
 namespace finovar {
 
@@ -125,8 +124,7 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
               "bitte einen Dateinamen";
     return std::nullopt;
   }
-  if (a.from && a.to &&
-      std::tie(a.to->year, a.to->month, a.to->day) < std::tie(a.from->year, a.from->month, a.from->day)) {
+  if (a.from && a.to && *a.to < *a.from) {
     problem = "--bis liegt vor --von";
     return std::nullopt;
   }

@@ -4,15 +4,11 @@
 
 #include "banking/sepa_text.h"
 #include "platform/files/record_file.h"
+#include "tools/sepa/payment.h"
 
 namespace finovar {
 
 namespace {
-
-std::string trimmed(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-  return b == std::string_view::npos ? "" : std::string(s.substr(b, e + 1 - b));
-}
 
 std::string keyOf(std::string_view name, std::string_view account, std::string_view code) {
   return trimmed(name) + '\n' + trimmed(account) + '\n' + trimmed(code);

@@ -1,12 +1,15 @@
 #pragma once
-// The file a tool writes for the user, whole or not at all: written beside
-// the target under a temporary name, synced, and renamed over the target
-// only when complete. The target must be a regular file or a new one, and
-// never the file being read.
+// The file a tool writes for the user, whole or not at all (a ReplacedFile).
+// The target must be a regular file or a new one, and never the file being
+// read.
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
+
+#include "platform/files/replaced_file.h"
 
 namespace finovar {
 
@@ -15,7 +18,6 @@ class OutputFile {
   // nullptr with a German `problem` when the target may not be written.
   static std::unique_ptr<OutputFile> create(const std::filesystem::path& target, const std::filesystem::path& input,
                                             std::string& problem);
-  ~OutputFile();  // a file not committed is removed
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
@@ -25,11 +27,25 @@ class OutputFile {
   bool commit(std::string& problem);
 
  private:
-  OutputFile(std::filesystem::path target, std::filesystem::path temp, int mode);
-  std::filesystem::path target_, temp_;
-  int mode_;
-  std::ofstream out_;
-  bool committed_ = false;
+  // The stream's bytes, passed on to the file a block at a time.
+  class Blocks : public std::streambuf {
+   public:
+    explicit Blocks(ReplacedFile& file) : file_(file) { setp(block_.data(), block_.data() + block_.size()); }
+
+   protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+   private:
+    ReplacedFile& file_;
+    std::array<char, 64 * 1024> block_;
+  };
+
+  explicit OutputFile(std::filesystem::path target) : target_(std::move(target)) {}
+  std::filesystem::path target_;
+  ReplacedFile file_;
+  Blocks blocks_{file_};
+  std::ostream out_{&blocks_};
 };
 
 }  // namespace finovar

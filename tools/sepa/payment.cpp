@@ -7,12 +7,12 @@
 
 namespace finovar {
 
-namespace {
-
-std::string trimmed(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-  return b == std::string::npos ? "" : s.substr(b, e + 1 - b);
+std::string trimmed(std::string_view field) {
+  const std::size_t b = field.find_first_not_of(' '), e = field.find_last_not_of(' ');
+  return b == std::string_view::npos ? "" : std::string(field.substr(b, e + 1 - b));
 }
+
+namespace {
 
 // The non-empty parts, trimmed, joined by `separator`.
 std::string joined(std::initializer_list<std::string> parts, const char* separator) {
@@ -39,7 +39,7 @@ Side sideOf(const std::string& code, const std::string& account, const char* who
     s.reason = std::string(whose) + ": " + stored.fault;
     return s;
   }
-  const AccountFacts f = banks.facts(stored.connection);
+  const AccountFacts f = banks.facts(stored.connection, false);
   switch (f.check) {
     case AccountCheck::Passt:
       break;

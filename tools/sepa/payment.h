@@ -4,6 +4,7 @@
 // made into what the bank's file carries, or the reason it cannot go.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bank/debit_record.h"
@@ -22,6 +23,9 @@ struct StoredPayment {
   float amount = 0;
   std::string remittance;  // the document numbers and remark, or the text lines, joined
 };
+
+// A stored field without the blanks before and after it.
+std::string trimmed(std::string_view field);
 
 StoredPayment storedTransfer(const TransferRecord& r, Edition edition);
 StoredPayment storedDebit(const DebitRecord& r);

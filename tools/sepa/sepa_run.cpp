@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "banking/creditor_id.h"
@@ -15,15 +15,6 @@
 namespace finovar {
 
 namespace {
-
-std::string trimmedText(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-  return b == std::string::npos ? "" : s.substr(b, e + 1 - b);
-}
-
-bool before(const Date& a, const Date& b) {
-  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
 
 // One payment group: an own account on one date, its records in file order.
 struct Group {
@@ -71,8 +62,8 @@ class Run {
   // Whether a record of this date is in the date span; a record whose date
   // cannot be read is in it (and told).
   bool selected(const std::string& dateText) const {
-    const std::optional<Date> d = parseDisplayDate(trimmedText(dateText));
-    return !d || ((!a_.from || !before(*d, *a_.from)) && (!a_.to || !before(*a_.to, *d)));
+    const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
+    return !d || ((!a_.from || *d >= *a_.from) && (!a_.to || *d <= *a_.to));
   }
   bool write(OutputFile& out, std::string& problem);
   void summary(bool written);
@@ -195,12 +186,11 @@ int Run::go() {
     return 1;
   }
   const long long last = a_.lastRecord == 0 ? count : std::min(a_.lastRecord, count);
-  std::map<std::tuple<int, int, int, std::string>, std::size_t> order;
+  std::map<std::pair<Date, std::string>, std::size_t> order;
   for (long long n = a_.firstRecord; n <= last; ++n) {
     const std::optional<Payment> p = paymentOf(n, true);
     if (!p) continue;
-    const auto key = std::make_tuple(p->date.year, p->date.month, p->date.day, p->ownIban);
-    auto [it, added] = order.try_emplace(key, groups_.size());
+    auto [it, added] = order.try_emplace({p->date, p->ownIban}, groups_.size());
     if (added) groups_.push_back(Group{p->ownIban, p->date, p->ownName, p->ownBic, 0, {}});
     Group& g = groups_[it->second];
     g.euroCents += p->euroCents;

@@ -45,32 +45,29 @@ void SepaWriter::leaf(std::string_view element, std::string_view text) {
   out_ << std::string(2 * depth_, ' ') << '<' << element << '>' << xmlEscaped(text) << "</" << element << ">\n";
 }
 
+void SepaWriter::leafIn(std::string_view outer, std::string_view element, std::string_view text) {
+  open(outer);
+  leaf(element, text);
+  close(outer);
+}
+
 // A bank by its BIC; without one, a debtor's or creditor's agent is
 // "NOTPROVIDED" (the SEPA rules' word for an IBAN-only payment).
 void SepaWriter::agent(std::string_view element, const std::string& bic) {
   open(element);
   open("FinInstnId");
-  if (!bic.empty()) {
-    leaf(v_.bicElement, bic);
-  } else {
-    open("Othr");
-    leaf("Id", "NOTPROVIDED");
-    close("Othr");
-  }
+  if (!bic.empty()) leaf(v_.bicElement, bic);
+  else leafIn("Othr", "Id", "NOTPROVIDED");
   close("FinInstnId");
   close(element);
 }
 
 // A party by its name, then its account by the IBAN: <Dbtr>, <DbtrAcct>.
 void SepaWriter::partyAndAccount(std::string_view party, const std::string& name, const std::string& iban) {
-  open(party);
-  leaf("Nm", name);
-  close(party);
+  leafIn(party, "Nm", name);
   const std::string account = std::string(party) + "Acct";
   open(account);
-  open("Id");
-  leaf("IBAN", iban);
-  close("Id");
+  leafIn("Id", "IBAN", iban);
   close(account);
 }
 
@@ -85,9 +82,7 @@ void SepaWriter::begin(const DocumentHead& head) {
   leaf("CreDtTm", head.created);
   leaf("NbOfTxs", std::to_string(head.count));
   leaf("CtrlSum", centsForBank(head.euroCents));
-  open("InitgPty");
-  leaf("Nm", head.initiator);
-  close("InitgPty");
+  leafIn("InitgPty", "Nm", head.initiator);
   close("GrpHdr");
 }
 
@@ -99,23 +94,14 @@ void SepaWriter::beginGroup(const GroupHead& g) {
   leaf("NbOfTxs", std::to_string(g.count));
   leaf("CtrlSum", centsForBank(g.euroCents));
   open("PmtTpInf");
-  open("SvcLvl");
-  leaf("Cd", "SEPA");
-  close("SvcLvl");
+  leafIn("SvcLvl", "Cd", "SEPA");
   if (debit) {
-    open("LclInstrm");
-    leaf("Cd", "CORE");
-    close("LclInstrm");
+    leafIn("LclInstrm", "Cd", "CORE");
     leaf("SeqTp", terms_.sequence);
   }
   close("PmtTpInf");
-  if (v_.dateInDt) {
-    open(v_.dateElement);
-    leaf("Dt", isoDate(g.date));
-    close(v_.dateElement);
-  } else {
-    leaf(v_.dateElement, isoDate(g.date));
-  }
+  if (v_.dateInDt) leafIn(v_.dateElement, "Dt", isoDate(g.date));
+  else leaf(v_.dateElement, isoDate(g.date));
   partyAndAccount(v_.ownParty, g.ownName, g.ownIban);
   agent(std::string(v_.ownParty) + "Agt", g.ownBic);
   leaf("ChrgBr", "SLEV");
@@ -125,9 +111,7 @@ void SepaWriter::beginGroup(const GroupHead& g) {
     open("PrvtId");
     open("Othr");
     leaf("Id", terms_.creditorId);
-    open("SchmeNm");
-    leaf("Prtry", "SEPA");
-    close("SchmeNm");
+    leafIn("SchmeNm", "Prtry", "SEPA");
     close("Othr");
     close("PrvtId");
     close("Id");
@@ -138,9 +122,7 @@ void SepaWriter::beginGroup(const GroupHead& g) {
 void SepaWriter::payment(const Payment& p, std::string_view endToEndId) {
   const bool debit = v_.kind == PaymentKind::Debit;
   open(v_.transaction);
-  open("PmtId");
-  leaf("EndToEndId", endToEndId);
-  close("PmtId");
+  leafIn("PmtId", "EndToEndId", endToEndId);
   if (v_.amountInAmt) open("Amt");
   out_ << std::string(2 * depth_, ' ') << "<InstdAmt Ccy=\"EUR\">" << centsForBank(p.euroCents) << "</InstdAmt>\n";
   if (v_.amountInAmt) close("Amt");
@@ -156,11 +138,7 @@ void SepaWriter::payment(const Payment& p, std::string_view endToEndId) {
   // agent must be named.
   if (debit || !p.otherBic.empty()) agent(std::string(v_.otherParty) + "Agt", p.otherBic);
   partyAndAccount(v_.otherParty, p.otherName, p.otherIban);
-  if (!p.remittance.empty()) {
-    open("RmtInf");
-    leaf("Ustrd", p.remittance);
-    close("RmtInf");
-  }
+  if (!p.remittance.empty()) leafIn("RmtInf", "Ustrd", p.remittance);
   close(v_.transaction);
 }
 

@@ -51,6 +51,8 @@ class SepaWriter {
   void open(std::string_view element);
   void close(std::string_view element);
   void leaf(std::string_view element, std::string_view text);
+  // <outer><element>text</element></outer>
+  void leafIn(std::string_view outer, std::string_view element, std::string_view text);
   void agent(std::string_view element, const std::string& bic);
   void partyAndAccount(std::string_view party, const std::string& name, const std::string& iban);
 
