@@ -30,7 +30,7 @@ void printerReport(GarvelProgram& p, RecordFile& file, long long count, const st
   for (long long n = 1; n <= count; ++n) {
     if (!readGuaranteeBytes(p, file, n, bytes)) break;
     // An error other than the two faults ends only this guarantee's printout.
-    if (dueYearOf(bytes) == year) job.print(guaranteePrintout(guaranteeLayout().decode(bytes)));
+    if (dueYearOf(bytes) == year) job.print(guaranteePrintout(guaranteeLayout().decode(bytes), p.currency()));
     if (job.outcome().cancelled) break;  // given up with ESC while the printer was off
   }
   job.finish();
@@ -64,14 +64,15 @@ void screenReport(GarvelProgram& p, const std::string& year) {
     v.setColour(0, 7);
     if (dueYearOf(bytes) != year) continue;
     const GuaranteeRecord r = guaranteeLayout().decode(bytes);
-    const auto card = guaranteeCard(r);
+    const auto card = guaranteeCard(r, p.currency());
     for (std::size_t i = 0; i < card.size(); ++i)
       v.writeAt(kCardFirstRow + static_cast<int>(i), kCardColumn, card[i], kInverse);
     total.add(r.securityAmount);
     readKey(host);
   }
   v.resetScrollWindow();
-  v.writeAt(21, 62, " " + amountWithin(total.totalOrNaN(), 6, 0) + " DM", kInverse);  // stars when wider
+  v.writeAt(21, 62, " " + amountWithin(total.totalOrNaN(), 6, 0) + currencyAfterAmount(p.currency()),
+            kInverse);  // stars when wider
   p.say(cp437("▐      Keine Urkunde mehr für das gewählte Jahr gefunden.     ▐"));
   readKey(host);
 }
@@ -93,7 +94,7 @@ Asked askYear(GarvelProgram& p) {
 
 void printGuarantee(GarvelProgram& p, const GuaranteeRecord& r) {
   PrintJob job = guaranteePrintJob(p);
-  job.print(guaranteePrintout(r));
+  job.print(guaranteePrintout(r, p.currency()));
   job.finish();
 }
 
