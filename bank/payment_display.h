@@ -38,7 +38,7 @@ struct PaymentListing {
 };
 
 // Clears the screen and lists records 1 to `count` one by one (each line
-// its text, three blanks and the amount "######.## DM" or "######.## EUR"),
+// its text, three blanks and the amount "######.## DM" or "######.##EUR"),
 // a key after each line (ESC ends early, the line on the screen not
 // counted), then the total, the sum of the amounts as the lines show them.
 // An amount that is no number or too large to count (a damaged record) is
