@@ -24,7 +24,7 @@ class GarvelIn2027 : public GarvelRun {
   }
 };
 
-TEST_F(GarvelIn2027, TheFormListsReportAndPrintoutNameEuro) {
+TEST_F(GarvelIn2027, TheFormListsReportAndPrintoutNameEuroUnlessTheSettingKeepsDM) {
   EXPECT_FALSE(run("{Enter}"));
   EXPECT_EQ(row(9, 69, 4), "EUR║") << "the new guarantee's form\n" << screen();
   EXPECT_FALSE(run(std::string(kShow) + "N1{Enter}"));
@@ -43,9 +43,9 @@ TEST_F(GarvelIn2027, TheFormListsReportAndPrintoutNameEuro) {
 
   EXPECT_FALSE(run(std::string(kReport) + "27D"));
   EXPECT_NE(host->printer.bytes.find("Sicherheit    :    100.25 EUR\r\n"), std::string::npos) << host->printer.bytes;
-}
 
-TEST_F(GarvelIn2027, TheSettingKeepsDMAfter2001) {
+  // The setting keeps DM after 2001.
+  SetUp();
   testing::Setting dm("FINOVAR_WAEHRUNG", "DM");
   EXPECT_FALSE(run(std::string(kShow) + "N1{Enter}"));
   EXPECT_EQ(row(9, 46, 27), "Sicherheit:     100.25 DM ║") << screen();
