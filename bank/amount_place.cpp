@@ -13,7 +13,8 @@ PlacedAmount place(T value, int integerPlaces, std::optional<Currency> currency,
 }
 
 template <typename T>
-void show(VideoMemory& v, int row, T value, int integerPlaces, std::optional<Currency> currency, int column, int leftmost, int attr) {
+void show(VideoMemory& v, int row, T value, int integerPlaces, std::optional<Currency> currency, int column,
+          int leftmost, int attr) {
   if (leftmost < column)
     v.writeAt(row, leftmost, std::string(static_cast<std::size_t>(column - leftmost), ' '), makeAttr(7, 0));
   const PlacedAmount placed = place(value, integerPlaces, currency, column, leftmost);
@@ -29,12 +30,12 @@ PlacedAmount placeAmount(double value, int integerPlaces, std::optional<Currency
   return place(value, integerPlaces, currency, column, leftmost);
 }
 
-void showAmount(VideoMemory& v, int row, float value, int integerPlaces, std::optional<Currency> currency, int column, int leftmost,
-                int attr) {
+void showAmount(VideoMemory& v, int row, float value, int integerPlaces, std::optional<Currency> currency, int column,
+                int leftmost, int attr) {
   show(v, row, value, integerPlaces, currency, column, leftmost, attr);
 }
-void showAmount(VideoMemory& v, int row, double value, int integerPlaces, std::optional<Currency> currency, int column, int leftmost,
-                int attr) {
+void showAmount(VideoMemory& v, int row, double value, int integerPlaces, std::optional<Currency> currency, int column,
+                int leftmost, int attr) {
   show(v, row, value, integerPlaces, currency, column, leftmost, attr);
 }
 

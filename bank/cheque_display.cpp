@@ -53,7 +53,8 @@ FrameListLine chequeLine(std::string_view bytes, Currency currency) {
 void listCheques(BankProgram& p, RecordFile& file) {
   VideoMemory& v = p.host.video;
   const ShownSum total = runFrameList(
-      p, file, {"  Scheck-Nr.   ▐ Empfänger            ▐ Datum      ▐  Schecksumme  ", 72, 21, true}, [&](std::string_view bytes) { return chequeLine(bytes, p.currency); });
+      p, file, {"  Scheck-Nr.   ▐ Empfänger            ▐ Datum      ▐  Schecksumme  ", 72, 21, true},
+      [&](std::string_view bytes) { return chequeLine(bytes, p.currency); });
   v.writeAt(22, 10, std::string(60, static_cast<char>(196)), kNormal);
   drawSideBars(v, 23, 72);
   v.writeAt(23, 10, "Gesamtsumme der ausgegebenen Schecks:", kNormal);

@@ -36,7 +36,8 @@ TEST_F(GarvelIn2027, TheFormListsReportAndPrintoutNameEuroUnlessTheSettingKeepsD
   EXPECT_EQ(row(22, 67, 14), "    100.25 EUR") << screen();
 
   EXPECT_FALSE(run(std::string(kReport) + "27B"));
-  EXPECT_EQ(row(15, 4, 73), "│   Sicherheit    : .......................................   100.25 EUR│") << screen();
+  EXPECT_EQ(row(15, 4, 73), "│   Sicherheit    : .......................................   100.25 EUR│")
+      << screen();
   EXPECT_FALSE(run(std::string(kReport) + "27Bx"));
   EXPECT_EQ(row(21, 5, 72), " Der Gesamt-Bürgschaftsbetrag für das ausgewählte Jahr =     100.25 EUR│")
       << screen();
