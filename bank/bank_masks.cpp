@@ -18,7 +18,7 @@ constexpr std::uint8_t kInverse = makeAttr(0, 7);
 
 std::string todayText(BankProgram& p) { return displayDate(p.host.clock.today()); }
 
-void chequeLabels(VideoMemory& v) {
+void chequeLabels(VideoMemory& v, Currency currency) {
   const std::string dbl(63, static_cast<char>(205));
   const std::string sgl(63, static_cast<char>(196));
   struct Label {
@@ -42,7 +42,7 @@ void chequeLabels(VideoMemory& v) {
       {13, 45, "Ort  :"},
       {14, 9, sgl},
       {15, 9, "Gesamtsumme  :"},
-      {15, 69, "DM"},
+      {15, 69, std::string(currencyName(currency))},
       {16, 9, dbl},
       {17, 9, "Grund der Ausgabe :"},
       {18, 9, "-------------------"},
@@ -80,6 +80,7 @@ void showMask(BankProgram& p, BankMask mask) {
       break;
     case BankMask::Transfer:
       drawMask(host, transferMaskName(p.edition), 2, 25, asSet);
+      nameMaskCurrency(v, p.currency, 2, 25);
       v.writeAt(1, 80, " ", kNormal);
       drawTitleBar(v, todayText(p), TitleBarVariant::Short);
       v.writeAt(4, 7, cp437("             Ü B E R W E I S U N G E N  -  A N L E G E N       "), kInverse);
@@ -102,8 +103,9 @@ void showMask(BankProgram& p, BankMask mask) {
       drawTitleBar(v, todayText(p), TitleBarVariant::Long);
       v.writeAt(25, 1, std::string(79, static_cast<char>(219)), kInverse);
       drawMask(host, "scheck.msk", 2, 23, kNormal);
+      nameMaskCurrency(v, p.currency, 2, 23);
       v.writeAt(24, 8, std::string(65, ' '), kNormal);
-      chequeLabels(v);
+      chequeLabels(v, p.currency);
       break;
   }
   v.setAttribute(leaves);

@@ -14,6 +14,7 @@ void BankProgram::computeDates() {
   const Date today = host.clock.today();
   displayDate = finovar::displayDate(today);
   dataYear = displayDate.substr(8, 2);
+  currency = shownCurrency(today.year);
   eb.yearText = dataYear;
   eb.todayText = displayDate;
 }

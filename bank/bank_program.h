@@ -28,6 +28,9 @@ struct BankProgram : EntrySession {
   std::string dataYear;     // DataYear: last two digits of the system year
   std::string displayDate;  // DisplayDate: DD.MM.YYYY
   std::string newYearText;  // the four digits ReturnToMenuNewYear writes
+  // The currency the amounts of the working year are named in (EUR from
+  // 2002 on, or FINOVAR_WAEHRUNG).
+  Currency currency = Currency::DM;
   VideoMemory::Cells menuScreen{};
 
   // The current entry values of each screen: they survive from one record to
@@ -45,7 +48,8 @@ struct BankProgram : EntrySession {
   std::string transferListName;
   long long rangeFirst = 0, rangeLast = 0;
 
-  // DataYear and DisplayDate from the system date, also into the entry block.
+  // DataYear, DisplayDate and the currency from the system date, DataYear
+  // and DisplayDate also into the entry block.
   void computeDates();
 };
 

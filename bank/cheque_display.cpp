@@ -32,8 +32,8 @@ void showCheque(BankProgram& p, const ChequeRecord& c) {
   v.writeAt(11, 52, fitted(c.bank, 20), kInverse);
   v.writeAt(13, 24, fitted(c.payeeName, 20), kInverse);
   v.writeAt(13, 52, fitted(c.place, 20), kInverse);
-  // "######.##  ": the two blanks after the format stand before the mask's "DM".
-  showAmount(v, 15, c.amount, 6, false, 52, 40, kInverse);
+  // "######.##  ": the two blanks after the format stand before the mask's currency.
+  showAmount(v, 15, c.amount, 6, std::nullopt, 52, 40, kInverse);
   v.writeAt(15, 61, "  ", kInverse);
   v.writeAt(17, 29, fitted(c.reasonLine1, 43), kInverse);
   v.writeAt(18, 29, fitted(c.reasonLine2, 43), kInverse);
@@ -41,11 +41,11 @@ void showCheque(BankProgram& p, const ChequeRecord& c) {
   v.writeAt(20, 29, fitted(c.reasonLine4, 43), kInverse);
 }
 
-FrameListLine chequeLine(std::string_view bytes) {
+FrameListLine chequeLine(std::string_view bytes, Currency currency) {
   const ChequeRecord c = chequeLayout().decode(bytes);
   const std::string before = fitted(c.chequeNo, 13) + fitted(c.payeeName, 20) + "   " + fitted(c.issueDate, 10);
   const int amountColumn = static_cast<int>(before.size()) + 2;
-  const PlacedAmount a = placeAmount(c.amount, 6, true, amountColumn, static_cast<int>(before.size()) + 1);
+  const PlacedAmount a = placeAmount(c.amount, 6, currency, amountColumn, static_cast<int>(before.size()) + 1);
   return {before + std::string(static_cast<std::size_t>(a.column - static_cast<int>(before.size())), ' ') + a.text,
           shownCents(c.amount)};
 }
@@ -53,11 +53,12 @@ FrameListLine chequeLine(std::string_view bytes) {
 void listCheques(BankProgram& p, RecordFile& file) {
   VideoMemory& v = p.host.video;
   const ShownSum total = runFrameList(
-      p, file, {"  Scheck-Nr.   ▐ Empfänger            ▐ Datum      ▐  Schecksumme  ", 72, 21, true}, chequeLine);
+      p, file, {"  Scheck-Nr.   ▐ Empfänger            ▐ Datum      ▐  Schecksumme  ", 72, 21, true},
+      [&](std::string_view bytes) { return chequeLine(bytes, p.currency); });
   v.writeAt(22, 10, std::string(60, static_cast<char>(196)), kNormal);
   drawSideBars(v, 23, 72);
   v.writeAt(23, 10, "Gesamtsumme der ausgegebenen Schecks:", kNormal);
-  showAmount(v, 23, total.totalOrNaN(), 7, true, 57, 48, makeAttr(15, 0));
+  showAmount(v, 23, total.totalOrNaN(), 7, p.currency, 57, 48, makeAttr(15, 0));
   closeFrameList(p);
 }
 

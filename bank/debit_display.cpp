@@ -109,7 +109,7 @@ void printDebits(BankProgram& p, RecordFile& file, DisplayState& s) {
                                          "115902030007"};
   if (!askRange(p, question, file.count(), s.rangeFirst, s.rangeLast)) return;
   printRecordRange(p, file, s.rangeFirst, s.rangeLast, "Lastschrift", [&](std::string_view bytes) {
-    return debitForm(p.edition, debitLayout().decode(bytes), DebitPrint::Stored);
+    return debitForm(p.edition, debitLayout().decode(bytes), DebitPrint::Stored, p.currency);
   });
 }
 

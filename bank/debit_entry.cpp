@@ -110,7 +110,7 @@ Step choose(BankProgram& p, DebitState& s) {
   choice.print = [&] {
     // The debit on the screen, stored or not.
     const DebitRecord record = makeDebitRecord(s.creditor, s.payer, s.entry);
-    printTransferForm(p, debitForm(p.edition, record, DebitPrint::Entered));
+    printTransferForm(p, debitForm(p.edition, record, DebitPrint::Entered, p.currency));
     return true;
   };
   if (askStoreChoice(p, choice) == StoreChoiceEnd::Leave) return Step::Leave;

@@ -13,13 +13,13 @@ PartyWidths payerWidths(Edition edition, DebitPrint use) {
   return {edition == Edition::Extended ? 22u : 24u, 20, 12};
 }
 
-std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBlock) {
+std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBlock, Currency currency) {
   FormWriter f(kDebitFormLines);
   f.code(printcode::TenPitch).code(printcode::EmphasisOn);
   printPartyLines(f, r, payerWidths(Edition::Extended, use));
   f.line(6).at(2, fitted(r.textLine1, 40));
   f.line(7).at(2, fitted(r.textLine2, 40));
-  f.line(8).at(2, fitted(r.textLine3, 40)).at(43, amountDM(r.amount));
+  f.line(8).at(2, fitted(r.textLine3, 40)).at(43, amountWithCurrency(r.amount, currency));
   f.line(9).code(printcode::CondensedOn).at(2, fitted(r.textLine4, 40));
   if (use == DebitPrint::Entered) {
     f.line(10).at(1, " ").code(printcode::CondensedOff);
@@ -41,17 +41,17 @@ std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBloc
   return f.bytes();
 }
 
-std::string standardForm(const DebitRecord& r, DebitPrint use, bool creditorBlock) {
+std::string standardForm(const DebitRecord& r, DebitPrint use, bool creditorBlock, Currency currency) {
   FormWriter f(kDebitFormLines);
   f.code(printcode::TenPitch).at(1, "   ").code(printcode::EmphasisOn);
   printStandardPartyLines(f, r, payerWidths(Edition::Standard, use), r.partyBankPlace);
-  f.line(7).at(43, amountDM(r.amount));
+  f.line(7).at(43, amountWithCurrency(r.amount, currency));
   f.line(9).at(4, fitted(r.textLine1, 40));
   f.line(11).at(4, fitted(r.textLine2, 40));
   f.line(12).code(printcode::CondensedOn).at(1, " ").code(printcode::CondensedOff);
   if (creditorBlock) {
     f.code(printcode::TenPitch);
-    printStandardOwnLines(f, r).at(30, amountDM(r.amount));
+    printStandardOwnLines(f, r).at(30, amountWithCurrency(r.amount, currency));
   }
   f.pad().code(printcode::EmphasisOff);
   return f.bytes();
@@ -66,9 +66,10 @@ bool printsCreditorBlock(Edition edition, const DebitRecord& r, DebitPrint use) 
   return first == 'J';
 }
 
-std::string debitForm(Edition edition, const DebitRecord& r, DebitPrint use) {
+std::string debitForm(Edition edition, const DebitRecord& r, DebitPrint use, Currency currency) {
   const bool creditorBlock = printsCreditorBlock(edition, r, use);
-  return edition == Edition::Extended ? extendedForm(r, use, creditorBlock) : standardForm(r, use, creditorBlock);
+  return edition == Edition::Extended ? extendedForm(r, use, creditorBlock, currency)
+                                      : standardForm(r, use, creditorBlock, currency);
 }
 
 }  // namespace finovar

@@ -8,6 +8,7 @@
 
 #include "bank/debit_record.h"
 #include "bank/edition.h"
+#include "platform/host/currency.h"
 
 namespace finovar {
 
@@ -18,7 +19,9 @@ enum class DebitPrint {
   Stored,   // a debit read back from the file
 };
 
-std::string debitForm(Edition edition, const DebitRecord& record, DebitPrint use);
+// The form, its amount named in `currency` (DM unless given).
+std::string debitForm(Edition edition, const DebitRecord& record, DebitPrint use,
+                      Currency currency = Currency::DM);
 
 // Whether the form carries the creditor block.
 bool printsCreditorBlock(Edition edition, const DebitRecord& record, DebitPrint use);

@@ -22,6 +22,7 @@ void startScreen(BankProgram& p) {
   p.computeDates();
   p.host.files.closeAll();
   drawMask(p.host, "lastkto.cp2", 2, 25, kNormal);
+  nameMaskCurrency(p.host.video, p.currency, 2, 25);
 }
 
 }  // namespace

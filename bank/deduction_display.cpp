@@ -35,22 +35,22 @@ void showDeduction(BankProgram& p, long long n, const DeductionRecord& r) {
     v.writeAt(row, 9, fitted(pos.positionNo, 4), kValue);
     v.writeAt(row, 17, fitted(pos.page, 4), kValue);
     v.writeAt(row, 26, fitted(pos.articleNo, 12), kValue);
-    showAmount(v, row, pos.quantity, 3, false, 41, 40, kValue);
-    showAmount(v, row, pos.unitPrice, 5, false, 49, 48, kValue);
-    showAmount(v, row, pos.netAmount, 6, true, 61, 60, kValue);
+    showAmount(v, row, pos.quantity, 3, std::nullopt, 41, 40, kValue);
+    showAmount(v, row, pos.unitPrice, 5, std::nullopt, 49, 48, kValue);
+    showAmount(v, row, pos.netAmount, 6, p.currency, 61, 60, kValue);
   }
-  showAmount(v, 7, deductionNet(r).totalOrNaN(), 6, true, 61, 60, kInverse);
+  showAmount(v, 7, deductionNet(r).totalOrNaN(), 6, p.currency, 61, 60, kInverse);
   v.writeAt(22, 28, fitted(r.reason, 45), kValue);
 }
 
 // The list line of a record: payee, invoice number, date, net total (the
 // sum of its positions as they are shown).
-FrameListLine deductionLine(std::string_view bytes) {
+FrameListLine deductionLine(std::string_view bytes, Currency currency) {
   const DeductionRecord r = decodeDeduction(bytes);
   const ShownSum net = deductionNet(r);
   const std::string before = fitted(r.payeeName, 13) + fitted(r.invoiceNo, 13) + "   " + fitted(r.transferDate, 10);
   const int amountColumn = static_cast<int>(before.size()) + 9;
-  const PlacedAmount a = placeAmount(net.totalOrNaN(), 6, true, amountColumn, static_cast<int>(before.size()) + 1);
+  const PlacedAmount a = placeAmount(net.totalOrNaN(), 6, currency, amountColumn, static_cast<int>(before.size()) + 1);
   return {before + std::string(static_cast<std::size_t>(a.column - static_cast<int>(before.size())), ' ') + a.text,
           net.leftOut ? std::nullopt : std::optional<long long>(net.cents)};
 }
@@ -59,17 +59,17 @@ void listDeductions(BankProgram& p, RecordFile& file) {
   VideoMemory& v = p.host.video;
   const ShownSum net = runFrameList(
       p, file, {"   Empfänger   ▐ Rechnungs-Nummer ▐ Datum        ▐ Kürzung Netto    ", 73, 19, false},
-      deductionLine);
+      [&](std::string_view bytes) { return deductionLine(bytes, p.currency); });
   const DeductionTotals totals = deductionTotals(net, p.vatRate);
   const std::uint8_t frame = makeAttr(7, 0);
   v.writeAt(20, 10, std::string(60, static_cast<char>(196)), frame);
   drawSideBars(v, 23, 73);
   v.writeAt(21, 10, cp437("Gesamtsumme der Kürzungen Netto.....:"), frame);
-  showAmount(v, 21, totals.net, 7, true, 57, 48, frame);
+  showAmount(v, 21, totals.net, 7, p.currency, 57, 48, frame);
   v.writeAt(22, 10, dottedLabel(vatRateText(p.vatRate) + " % Mwst. ", 37), frame);
-  showAmount(v, 22, totals.tax, 7, true, 57, 48, frame);
+  showAmount(v, 22, totals.tax, 7, p.currency, 57, 48, frame);
   v.writeAt(23, 10, cp437("Gesamtsumme der Kürzungen Brutto....:"), kValue);
-  showAmount(v, 23, totals.gross, 7, true, 57, 48, kValue);
+  showAmount(v, 23, totals.gross, 7, p.currency, 57, 48, kValue);
   closeFrameList(p);
 }
 

@@ -81,11 +81,11 @@ float* numberOf(DeductionRecord& d, std::size_t i) {
 }  // namespace
 
 void showEnteredNetAmount(BankProgram& p, int position, float amount) {
-  showAmount(p.host.video, 10 + position, amount, 7, true, 60, 60, kValue);
+  showAmount(p.host.video, 10 + position, amount, 7, p.currency, 60, 60, kValue);
 }
 
 void showEnteredNetTotal(BankProgram& p, const DeductionRecord& d) {
-  showAmount(p.host.video, 7, deductionNet(d).totalOrNaN(), 7, true, 60, 60, makeAttr(0, 7));
+  showAmount(p.host.video, 7, deductionNet(d).totalOrNaN(), 7, p.currency, 60, 60, makeAttr(0, 7));
 }
 
 Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_view previous) {

@@ -14,14 +14,14 @@ namespace {
 // An amount at `column` of the current line; a wider one moves left into
 // the blanks before it (one blank kept after the text before it).
 template <typename T>
-void amountAt(FormWriter& w, int column, T value, int places, bool dm) {
-  const PlacedAmount a = placeAmount(value, places, dm, column, w.nextColumn() + 1);
+void amountAt(FormWriter& w, int column, T value, int places, std::optional<Currency> currency) {
+  const PlacedAmount a = placeAmount(value, places, currency, column, w.nextColumn() + 1);
   w.at(a.column, a.text);
 }
 
 }  // namespace
 
-std::string deductionForm(const DeductionRecord& r, int vatRate) {
+std::string deductionForm(const DeductionRecord& r, int vatRate, Currency currency) {
   const std::string rule(68, '-');
   FormWriter w(kDeductionFormLines);
   w.line(7).code(printcode::TwelvePitch).code(printcode::EmphasisOn);
@@ -36,20 +36,20 @@ std::string deductionForm(const DeductionRecord& r, int vatRate) {
   for (int k = 0; k < kDeductionPositions; ++k) {
     const DeductionPosition& pos = r.positions[k];
     w.line(15 + k).at(13, fitted(pos.positionNo, 4)).at(23, fitted(pos.page, 4)).at(32, fitted(pos.articleNo, 12));
-    amountAt(w, 45, pos.quantity, 3, false);
-    amountAt(w, 52, pos.unitPrice, 5, true);
-    amountAt(w, 66, pos.netAmount, 6, true);
+    amountAt(w, 45, pos.quantity, 3, std::nullopt);
+    amountAt(w, 52, pos.unitPrice, 5, currency);
+    amountAt(w, 66, pos.netAmount, 6, currency);
   }
   // The totals are those of the positions as printed above them.
   const DeductionTotals totals = deductionTotals(deductionNet(r), vatRate);
   w.line(25).at(10, rule);
   w.line(26).at(10, cp437("Gesamtnetto-Summe der vorgenommen Kürzung:"));
-  amountAt(w, 66, totals.net, 6, true);
+  amountAt(w, 66, totals.net, 6, currency);
   w.line(27).at(10, dottedLabel(vatRateText(vatRate) + " % Mehrwertsteuern ", 42));
-  amountAt(w, 66, totals.tax, 6, true);
+  amountAt(w, 66, totals.tax, 6, currency);
   w.line(28).at(10, rule);
   w.line(29).at(10, "Gesamtbrutto-Summe ......................:");
-  amountAt(w, 66, totals.gross, 6, true);
+  amountAt(w, 66, totals.gross, 6, currency);
   w.line(30).at(10, std::string(68, static_cast<char>(205)));
   w.line(32).at(10, cp437("Grund der Kürzung :") + fitted(r.reason, 45));
   w.line(33).at(10, rule);
@@ -59,7 +59,7 @@ std::string deductionForm(const DeductionRecord& r, int vatRate) {
 
 bool printDeduction(BankProgram& p, const DeductionRecord& r) {
   PrintJob job(p.host, p.engine, p.eb, PrinterMessages::same(rangePrinterMessage()));
-  job.print(deductionForm(r, p.vatRate));
+  job.print(deductionForm(r, p.vatRate, p.currency));
   return job.finish().completed();
 }
 

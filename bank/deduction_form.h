@@ -13,8 +13,8 @@ inline constexpr int kDeductionFormLines = 73;
 
 // The bytes of the printout (ESC "M" and ESC "E" before line 7, ESC "F"
 // after line 73); the VAT at `vatRate` hundredths of a percent, named in
-// its line.
-std::string deductionForm(const DeductionRecord& r, int vatRate);
+// its line; the amounts named in `currency` (DM unless given).
+std::string deductionForm(const DeductionRecord& r, int vatRate, Currency currency = Currency::DM);
 
 // Prints it with the printer-fault handling (the message row is the
 // caller's); false when an error ended the printout (it has been told).

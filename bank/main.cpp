@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
       argc, argv,
       {kExtended ? "kestil1" : "tambro1", "",
        kExtended ? "Das Bankprogramm von FINOVAR, erweiterte Ausgabe: eigene Konten, Empfänger,\n"
-                   "Überweisungen und Lastschriften mit mehr Text, Rechnungskürzungen, Scheckausgang,\n"
-                   "Jahreswechsel; startet Bürgschaften, Adressen und die Hilfe.\n"
+                   "Überweisungen und Lastschriften mit mehr Text, Rechnungskürzungen,\n"
+                   "Scheckausgang, Jahreswechsel; startet Bürgschaften, Adressen und die Hilfe.\n"
                  : "Das Bankprogramm von FINOVAR, Standardausgabe: eigene Konten, Empfänger,\n"
                    "Überweisungen, Lastschriften, Rechnungskürzungen, Scheckausgang,\n"
                    "Jahreswechsel; startet Bürgschaften, Adressen und die Hilfe.\n"});

@@ -22,6 +22,14 @@ ExitCode askRunningNumber(BankProgram& p, const char* message, long long count, 
   return code;
 }
 
+namespace {
+
+// The lines and the total end with the currency in the last column, so
+// "EUR" takes the blank before it that " DM" has.
+std::string currencyAtRowEnd(Currency c) { return c == Currency::EUR ? "EUR" : " DM"; }
+
+}  // namespace
+
 void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   Host& host = p.host;
   VideoMemory& v = host.video;
@@ -39,7 +47,8 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
     v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))) + " ", v.attribute());
     // Three blanks before the amount; a wider amount takes two of them.
     const std::string amount = amountWithin(line.amount, 6, 2);
-    v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount + " DM",
+    v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount +
+                         currencyAtRowEnd(p.currency),
               v.attribute());
     if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
     if (l.secondKeyWait) readKey(host);
@@ -50,7 +59,7 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   const std::string totalLine = cp437(l.totalLine);
   v.writeAt(21, 2, totalLine, v.attribute());
   const std::string sum = amountWithin(total.total(), 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
-  v.writeAt(21, 69 - amountShift(sum, 6), sum + " DM", v.attribute());
+  v.writeAt(21, 69 - amountShift(sum, 6), sum + currencyAtRowEnd(p.currency), v.attribute());
   if (total.leftOut)
     v.writeAt(23, 2, cp437("Nicht in der Summe:") + numberText(static_cast<double>(total.leftOut)) +
                          cp437(" Betrag/Beträge, die keine Zahl sind (Datei beschädigt)"),

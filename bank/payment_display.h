@@ -38,10 +38,12 @@ struct PaymentListing {
 };
 
 // Clears the screen and lists records 1 to `count` one by one (each line
-// its text, three blanks and the amount "######.## DM"), a key after each line (ESC ends early, the line on the screen not counted), then the
-// total, the sum of the amounts as the lines show them. An amount that is
-// no number or too large to count (a damaged record) is listed as "*" and
-// left out of the total; how many were left out is told at row 23.
+// its text, three blanks and the amount "######.## DM" or "######.##EUR"),
+// a key after each line (ESC ends early, the line on the screen not
+// counted), then the total, the sum of the amounts as the lines show them.
+// An amount that is no number or too large to count (a damaged record) is
+// listed as "*" and left out of the total; how many were left out is told
+// at row 23.
 // Closes all files at the end.
 void listPayments(BankProgram& p, long long count, const PaymentListing& l);
 

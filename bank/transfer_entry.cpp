@@ -104,10 +104,10 @@ Step choose(BankProgram& p, EntryState& s) {
   };
   choice.print = [&] {
     if (p.edition == Edition::Extended) {
-      printTransferForm(p, enteredTransferForm(p.transferValues, s.sender, s.payee));
+      printTransferForm(p, enteredTransferForm(p.transferValues, s.sender, s.payee, p.currency));
     } else if (s.stored) {
       const TransferRecord record = makeTransferRecord(s.sender, s.payee, p.transferValues);
-      printTransferForm(p, storedTransferForm(p.edition, record, TransferPrint::Single));
+      printTransferForm(p, storedTransferForm(p.edition, record, TransferPrint::Single, p.currency));
     } else {
       return false;  // the standard edition prints the stored transfer only
     }

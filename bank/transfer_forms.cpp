@@ -19,13 +19,14 @@ struct ExtendedForm {
   std::size_t ownAccountWidth;
   const TransferEntry& entry;
   std::string agreement;
+  Currency currency;
 };
 
 // An amount placed on a form line so that its format ends where it always
 // does; a wider value takes at most `room` of the free columns before it.
-FormWriter& amountAt(FormWriter& w, int column, float amount, int room) {
+FormWriter& amountAt(FormWriter& w, int column, float amount, Currency currency, int room) {
   const std::string text = amountWithin(amount, 6, room);
-  return w.at(column - amountShift(text, 6), text + " DM");
+  return w.at(column - amountShift(text, 6), text + currencyAfterAmount(currency));
 }
 
 std::string extendedForm(const ExtendedForm& f) {
@@ -39,7 +40,7 @@ std::string extendedForm(const ExtendedForm& f) {
   const std::string_view numbers[] = {e.documentNo1, e.documentNo2, e.documentNo3};
   const std::string_view extras[] = {e.documentExtra1, e.documentExtra2, e.documentExtra3};
   for (int i = 0; i < 3; ++i) w.line(6 + i).at(2, kDocument + fitted(numbers[i], 15)).at(30, fitted(extras[i], 10));
-  amountAt(w.line(8), 43, e.amount, 2);  // after the third document's date
+  amountAt(w.line(8), 43, e.amount, f.currency, 2);  // after the third document's date
   w.line(9).code(printcode::CondensedOn).at(2, kAgreement + f.agreement);
   w.line(10).at(2, kRemark + fitted(e.remark, 26));
   w.line(11).code(printcode::CondensedOff);
@@ -51,17 +52,17 @@ std::string extendedForm(const ExtendedForm& f) {
   return w.bytes();
 }
 
-std::string standardForm(const TransferRecord& r, TransferPrint use) {
+std::string standardForm(const TransferRecord& r, TransferPrint use, Currency currency) {
   FormWriter w(kTransferFormLines);
   if (use == TransferPrint::Range) w.code(printcode::TenPitch);
   w.at(1, "   ").code(printcode::EmphasisOn);
   printStandardPartyLines(w, r, {24, 15, 12}, r.partyCity);
-  amountAt(w.line(7), 40, r.amount, 36);
+  amountAt(w.line(7), 40, r.amount, currency, 36);
   w.line(9).at(4, fitted(r.textLine1, 40));
   w.line(11).at(4, fitted(r.textLine2, 40));
   if (printsOwnAccount(r.printOwnAccount)) {
     w.line(12).code(printcode::TenPitch);
-    amountAt(printStandardOwnLines(w, r), 30, r.amount, 13);
+    amountAt(printStandardOwnLines(w, r), 30, r.amount, currency, 13);
   }
   w.pad().code(printcode::EmphasisOff);
   return w.bytes();
@@ -69,14 +70,15 @@ std::string standardForm(const TransferRecord& r, TransferPrint use) {
 
 }  // namespace
 
-std::string enteredTransferForm(const TransferEntry& e, const UserAccount& sender,
-                                const PayeeAccount& payee) {
-  return extendedForm({paymentAccounts(sender, payee), {24, 18, 8}, 10, e, fitted(payee.agreement, 23)});
+std::string enteredTransferForm(const TransferEntry& e, const UserAccount& sender, const PayeeAccount& payee,
+                                Currency currency) {
+  return extendedForm(
+      {paymentAccounts(sender, payee), {24, 18, 8}, 10, e, fitted(payee.agreement, 23), currency});
 }
 
-std::string storedTransferForm(Edition edition, const TransferRecord& r, TransferPrint use) {
-  if (edition == Edition::Standard) return standardForm(r, use);
-  return extendedForm({r, {24, 15, 12}, 12, entryOf(r), fitted(r.payeeAgreement, 22)});
+std::string storedTransferForm(Edition edition, const TransferRecord& r, TransferPrint use, Currency currency) {
+  if (edition == Edition::Standard) return standardForm(r, use, currency);
+  return extendedForm({r, {24, 15, 12}, 12, entryOf(r), fitted(r.payeeAgreement, 22), currency});
 }
 
 std::string singleFormPrinterMessage() {
@@ -95,7 +97,7 @@ bool printTransferForm(BankProgram& p, std::string_view form) {
 bool printTransferRange(BankProgram& p, RecordFile& file, long long first, long long last) {
   const auto& layout = transferLayout(p.edition);
   return printRecordRange(p, file, first, last, "Überweisung", [&](std::string_view bytes) {
-    return storedTransferForm(p.edition, layout.decode(bytes), TransferPrint::Range);
+    return storedTransferForm(p.edition, layout.decode(bytes), TransferPrint::Range, p.currency);
   });
 }
 

@@ -23,11 +23,13 @@ inline constexpr int kTransferFormLines = 24;
 // range printing starts each form with ESC "P".
 enum class TransferPrint { Single, Range };
 
-// The extended edition's form of the transfer on the screen.
-std::string enteredTransferForm(const TransferEntry& entry, const UserAccount& sender,
-                                const PayeeAccount& payee);
+// The extended edition's form of the transfer on the screen. The forms
+// name their amount in `currency` (the forms of the DM years unless given).
+std::string enteredTransferForm(const TransferEntry& entry, const UserAccount& sender, const PayeeAccount& payee,
+                                Currency currency = Currency::DM);
 // The form of a stored transfer in the edition's layout.
-std::string storedTransferForm(Edition edition, const TransferRecord& record, TransferPrint use);
+std::string storedTransferForm(Edition edition, const TransferRecord& record, TransferPrint use,
+                               Currency currency = Currency::DM);
 
 // The printer messages of the two printings (CP437).
 std::string singleFormPrinterMessage();

@@ -26,7 +26,7 @@ long long dmCentsFromEuro(long long euroCents) {
   return roundedQuotient(euroCents * kDmPerEuroTimes100000, 100000);
 }
 
-Currency currencyOfDate(const Date& d) { return d.year < 2002 ? Currency::DM : Currency::EUR; }
+Currency currencyOfDate(const Date& d) { return currencyOfYear(d.year); }
 
 std::string centsForBank(long long cents) {
   const bool negative = cents < 0;

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/host/clock.h"
+#include "platform/host/currency.h"
 
 namespace finovar {
-
-enum class Currency { DM, EUR };
 
 inline constexpr long long kDmPerEuroTimes100000 = 195583;
 

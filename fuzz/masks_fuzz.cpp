@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path dir = fuzz::dataDirWith("fuzz.msk", bytes);
   TestHost t(dir);
   drawMask(t.host(), "fuzz.msk", first, last, attr, col, width);
+  nameMaskCurrency(t.host().video, Currency::EUR, first, last, col, width);
   const ScreenPicture picture = pictureFromBytes(bytes);
   copyPicture(t.host().video, 1, 1, 25, 80, picture, 1);
   return 0;

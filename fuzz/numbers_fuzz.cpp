@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<int>(s.size()) < width || static_cast<int>(s.size()) > width + room) std::abort();
   }
   amountText(single, places);
-  amountDM(dbl, places);
+  amountWithCurrency(dbl, Currency::EUR, places);
   return 0;
 }

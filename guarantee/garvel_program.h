@@ -7,6 +7,7 @@
 #include "program/entry_session.h"
 #include "guarantee/guarantee_record.h"
 #include "platform/host/host.h"
+#include "platform/host/settings.h"
 
 namespace finovar {
 
@@ -18,6 +19,10 @@ enum class GarvelNext {
 
 struct GarvelProgram : EntrySession {
   explicit GarvelProgram(Host& h) : EntrySession(h) {}
+
+  // The currency the amounts are named in: that of the system date's year
+  // (EUR from 2002 on), or FINOVAR_WAEHRUNG.
+  Currency currency() const { return shownCurrency(host.clock.today().year); }
 
   std::string displayDate;  // DisplayDate: DD.MM.YYYY
   VideoMemory::Cells menuScreen{};

@@ -21,12 +21,12 @@ void showListHeader(VideoMemory& v) {
   v.setColour(15, 0);
 }
 
-std::string listRow(const GuaranteeRecord& r) {
+std::string listRow(const GuaranteeRecord& r, Currency currency) {
   // A wider amount may take two of the three blanks after the return date.
   const std::string amount = amountWithin(r.securityAmount, 6, 2);
   return fitted(r.certificateNo, 15) + "  " + fitted(r.principal, 18) + "    " + fitted(r.issueDate, 10) + "    " +
          fitted(r.returnDate, 10) + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount +
-         " DM";
+         currencyAfterAmount(currency);
 }
 
 // The records 1 to the number of whole records whose bytes `wanted` accepts, each
@@ -37,6 +37,7 @@ void listRows(GarvelProgram& p, RecordFile& file, Wanted&& wanted, const char* c
   Host& host = p.host;
   VideoMemory& v = host.video;
   ShownSum total;  // the amounts as the rows show them
+  const Currency currency = p.currency();  // one for the whole list
   v.setColour(15, 0);  // the message call before has set 7 on 0 again
   const long long count = file.count();
   std::string bytes;
@@ -46,14 +47,14 @@ void listRows(GarvelProgram& p, RecordFile& file, Wanted&& wanted, const char* c
     if (!wanted(std::string_view(bytes))) continue;
     const GuaranteeRecord r = guaranteeLayout().decode(bytes);
     total.add(r.securityAmount);
-    v.writeAt(19, 2, listRow(r), v.attribute());
+    v.writeAt(19, 2, listRow(r, currency), v.attribute());
     if (scrollAndWait(host) == ListStep::Aborted) break;
   }
   v.resetScrollWindow();
   const std::string totalText = cp437("Gesamtsumme der gelisteten Sicherheitsbeträge:");
   const int room = 67 - (2 + static_cast<int>(totalText.size())) - 1;  // one blank stays after the text
   const std::string sum = amountWithin(total.totalOrNaN(), 7, room);
-  v.writeAt(22, 67 - amountShift(sum, 7), sum + " DM", v.attribute());
+  v.writeAt(22, 67 - amountShift(sum, 7), sum + currencyAfterAmount(currency), v.attribute());
   v.writeAt(22, 2, totalText, v.attribute());
   v.writeAt(23, 1, std::string(79, '='), v.attribute());
   p.say(cp437(closing));

@@ -6,7 +6,7 @@
 
 namespace finovar {
 
-std::string guaranteePrintout(const GuaranteeRecord& r) {
+std::string guaranteePrintout(const GuaranteeRecord& r, Currency currency) {
   const std::string rule(66, '-');
   FormWriter w;
   w.line(3).code(printcode::TwelvePitch).code(printcode::EmphasisOn).at(10, rule);
@@ -20,16 +20,17 @@ std::string guaranteePrintout(const GuaranteeRecord& r) {
   w.line(9).at(8, "Auftraggeber  : " + fitted(r.principal, 37));
   w.line(10).at(8, "Bauvorhaben   : " + fitted(r.buildingProject, 37));
   // Nothing may move the label's column: a wider amount prints as stars.
-  w.line(11).at(8, "Sicherheit    : " + amountWithin(r.securityAmount, 6, 0) + " DM");
+  w.line(11).at(8, "Sicherheit    : " + amountWithin(r.securityAmount, 6, 0) + currencyAfterAmount(currency));
   w.line(13).at(8, cp437("Art der ausgeführten Arbeiten: ") + fitted(r.workDone, 37));
   w.line(14).at(8, rule);
   w.line(15).code(printcode::EmphasisOff);
   return w.bytes();
 }
 
-std::array<std::string, 12> guaranteeCard(const GuaranteeRecord& r) {
+std::array<std::string, 12> guaranteeCard(const GuaranteeRecord& r, Currency currency) {
   const std::string v = cp437("│"), dbl(71, '\xCD');
-  // A wider amount takes dots of the leader, keeping at least nine.
+  // A wider amount takes dots of the leader, keeping at least nine; "EUR"
+  // takes the blank after "DM".
   const std::string amount = amountWithin(r.securityAmount, 6, 30);
   return {
       cp437("╒") + dbl + cp437("╕"),
@@ -43,7 +44,7 @@ std::array<std::string, 12> guaranteeCard(const GuaranteeRecord& r) {
       v + "   Auftraggeber  : " + fitted(r.principal, 37) + std::string(15, ' ') + v,
       v + "   Bauvorhaben   : " + fitted(r.buildingProject, 37) + std::string(15, ' ') + v,
       v + "   Sicherheit    : " + std::string(static_cast<std::size_t>(39 - amountShift(amount, 6)), '.') + amount +
-          " DM " + v,
+          (currency == Currency::EUR ? " EUR" : " DM ") + v,
       v + std::string(71, ' ') + v,
       v + cp437("   Art der ausgeführten Arbeiten: ") + fitted(r.workDone, 37) + v,
       cp437("╘") + dbl + cp437("╛"),

@@ -26,11 +26,12 @@ PrintJob guaranteePrintJob(GarvelProgram& p) {
 
 void printerReport(GarvelProgram& p, RecordFile& file, long long count, const std::string& year) {
   PrintJob job = guaranteePrintJob(p);
+  const Currency currency = p.currency();  // one for the whole printout
   std::string bytes;
   for (long long n = 1; n <= count; ++n) {
     if (!readGuaranteeBytes(p, file, n, bytes)) break;
     // An error other than the two faults ends only this guarantee's printout.
-    if (dueYearOf(bytes) == year) job.print(guaranteePrintout(guaranteeLayout().decode(bytes)));
+    if (dueYearOf(bytes) == year) job.print(guaranteePrintout(guaranteeLayout().decode(bytes), currency));
     if (job.outcome().cancelled) break;  // given up with ESC while the printer was off
   }
   job.finish();
@@ -49,6 +50,7 @@ void screenReport(GarvelProgram& p, const std::string& year) {
   auto file = openGuarantees(p);
   if (!file) return;
   ShownSum total;  // the amounts as the cards show them
+  const Currency currency = p.currency();  // one for the whole report
   v.clear();
   for (int row = 1; row <= 23; ++row) v.writeAt(row, 1, std::string(80, '\xB2'), v.attribute());
   frame(v, 2, 4, kNormal);
@@ -64,14 +66,15 @@ void screenReport(GarvelProgram& p, const std::string& year) {
     v.setColour(0, 7);
     if (dueYearOf(bytes) != year) continue;
     const GuaranteeRecord r = guaranteeLayout().decode(bytes);
-    const auto card = guaranteeCard(r);
+    const auto card = guaranteeCard(r, currency);
     for (std::size_t i = 0; i < card.size(); ++i)
       v.writeAt(kCardFirstRow + static_cast<int>(i), kCardColumn, card[i], kInverse);
     total.add(r.securityAmount);
     readKey(host);
   }
   v.resetScrollWindow();
-  v.writeAt(21, 62, " " + amountWithin(total.totalOrNaN(), 6, 0) + " DM", kInverse);  // stars when wider
+  v.writeAt(21, 62, " " + amountWithin(total.totalOrNaN(), 6, 0) + currencyAfterAmount(currency),
+            kInverse);  // stars when wider
   p.say(cp437("▐      Keine Urkunde mehr für das gewählte Jahr gefunden.     ▐"));
   readKey(host);
 }
@@ -93,7 +96,7 @@ Asked askYear(GarvelProgram& p) {
 
 void printGuarantee(GarvelProgram& p, const GuaranteeRecord& r) {
   PrintJob job = guaranteePrintJob(p);
-  job.print(guaranteePrintout(r));
+  job.print(guaranteePrintout(r, p.currency()));
   job.finish();
 }
 

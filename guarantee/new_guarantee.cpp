@@ -38,7 +38,7 @@ Entered enterOne(GarvelProgram& p, RecordFile& file) {
 GarvelNext newGuarantee(GarvelProgram& p) {
   for (;;) {
     p.host.files.closeAll();
-    showGuaranteeMask(p.host);
+    showGuaranteeMask(p.host, p.currency());
     auto file = openGuarantees(p);
     if (!file) return GarvelNext::ReturnToGuaranteeMenu;
     Entered e;

@@ -92,7 +92,7 @@ ShowNext findByNumber(GarvelProgram& p, RecordFile& file, long long count) {
 GarvelNext showGuarantees(GarvelProgram& p) {
   for (;;) {
     p.host.files.closeAll();
-    showGuaranteeMask(p.host);
+    showGuaranteeMask(p.host, p.currency());
     auto file = openGuarantees(p);
     if (!file) return GarvelNext::ReturnToGuaranteeMenu;
     const long long count = roundedCount(p, *file);

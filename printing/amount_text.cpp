@@ -94,8 +94,13 @@ double ShownSum::totalOrNaN() const {
   return leftOut ? std::numeric_limits<double>::quiet_NaN() : total();
 }
 
-std::string amountDM(float value, int integerPlaces) { return amountText(value, integerPlaces) + " DM"; }
-std::string amountDM(double value, int integerPlaces) { return amountText(value, integerPlaces) + " DM"; }
+std::string currencyAfterAmount(Currency c) { return " " + std::string(currencyName(c)); }
+std::string amountWithCurrency(float value, Currency c, int integerPlaces) {
+  return amountText(value, integerPlaces) + currencyAfterAmount(c);
+}
+std::string amountWithCurrency(double value, Currency c, int integerPlaces) {
+  return amountText(value, integerPlaces) + currencyAfterAmount(c);
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Amounts as the forms and lists print them: "######.##" (integer places
 // right-aligned with leading blanks, a point, two decimals) and
-// "######.## DM". The value is rounded half away from zero at the second
+// "######.## DM" (or "EUR"). The value is rounded half away from zero at the second
 // decimal of its shortest decimal form (the digits the user typed), so a
 // single such as 0.1f prints as 0.10 and 2.675f as 2.68.
 //
@@ -13,14 +13,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/currency.h"
+
 namespace finovar {
 
 std::string amountText(float value, int integerPlaces = 6);
 std::string amountText(double value, int integerPlaces = 6);
 
-// The same followed by " DM" ("100000.00 DM").
-std::string amountDM(float value, int integerPlaces = 6);
-std::string amountDM(double value, int integerPlaces = 6);
+// The same followed by a blank and the currency ("100000.00 DM",
+// "100000.00 EUR"): what follows an amount is currencyAfterAmount().
+std::string amountWithCurrency(float value, Currency c, int integerPlaces = 6);
+std::string amountWithCurrency(double value, Currency c, int integerPlaces = 6);
+std::string currencyAfterAmount(Currency c);  // " DM" / " EUR"
 
 // The amount for a place that ends where the format ends and has `room`
 // free columns before the format's first one: the format as usual; a wider

@@ -85,6 +85,17 @@ std::optional<EditionSetting> readEdition(const std::string& text) {
   return std::nullopt;
 }
 
+std::optional<Currency> readCurrency(const std::string& setting) {
+  const std::size_t from = setting.find_first_not_of(" \t");
+  if (from == std::string::npos) return std::nullopt;
+  std::string upper;
+  for (const char c : setting.substr(from, setting.find_last_not_of(" \t") + 1 - from))
+    upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  for (const Currency c : {Currency::DM, Currency::EUR})
+    if (upper == currencyName(c)) return c;
+  return std::nullopt;
+}
+
 std::optional<std::string> settingsProblem() {
   if (const char* v = setting("FINOVAR_DATE"); v && !parseIsoDate(v))
     return std::string("FINOVAR_DATE=\"") + v +
@@ -99,6 +110,10 @@ std::optional<std::string> settingsProblem() {
     return std::string("FINOVAR_MWST=\"") + v +
            "\" ist kein Steuersatz.\nErwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei "
            "Nachkommastellen,\nzum Beispiel 14, 16 oder 7,5.";
+  if (const char* v = setting("FINOVAR_WAEHRUNG"); v && !readCurrency(v))
+    return std::string("FINOVAR_WAEHRUNG=\"") + v +
+           "\" ist keine bekannte Währung.\nErwartet wird DM oder EUR. Ohne die Einstellung gilt DM bis 2001, "
+           "EUR ab 2002.";
   return std::nullopt;
 }
 
@@ -126,6 +141,13 @@ int vatRateSetting() {
   const char* v = setting("FINOVAR_MWST");
   return v ? readVatRate(v).value_or(kDefaultVatRate) : kDefaultVatRate;
 }
+
+std::optional<Currency> currencySetting() {
+  const char* v = setting("FINOVAR_WAEHRUNG");
+  return v ? readCurrency(v) : std::nullopt;
+}
+
+Currency shownCurrency(int year) { return currencySetting().value_or(currencyOfYear(year)); }
 
 std::optional<std::string> creditorIdSetting() {
   const char* v = setting("FINOVAR_GLAEUBIGER_ID");

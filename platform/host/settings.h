@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host/clock.h"
+#include "platform/host/currency.h"
 
 namespace finovar {
 
@@ -38,6 +39,13 @@ std::optional<EditionSetting> editionSettingGiven();
 int vatRateSetting();
 inline constexpr int kDefaultVatRate = 1400;
 
+// FINOVAR_WAEHRUNG: the currency the user keeps his amounts in, whatever
+// the year (nullopt when unset).
+std::optional<Currency> currencySetting();
+// The currency the screens, lists and printouts name for the amounts of
+// `year` (four digits): the setting, else DM before 2002 and EUR from then on.
+Currency shownCurrency(int year);
+
 // FINOVAR_GLAEUBIGER_ID as given (nullopt when unset); the tool that writes
 // direct debits checks its form.
 std::optional<std::string> creditorIdSetting();
@@ -48,6 +56,8 @@ std::optional<EditionSetting> readEdition(const std::string& text);
 // A percentage from 0 to 100, whole or with up to two decimals after a point
 // or comma ("14", "7,5", "16.25"), in hundredths of a percent.
 std::optional<int> readVatRate(const std::string& text);
+// "DM" or "EUR", upper or lower case, blanks around it not minding.
+std::optional<Currency> readCurrency(const std::string& text);
 
 inline constexpr double kMaxPauseScale = 100;
 

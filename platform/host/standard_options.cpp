@@ -11,6 +11,18 @@ namespace {
 constexpr const char* kStoringProgram =
     "Das Datenverzeichnis ist das aktuelle Verzeichnis. Einstellungen: FINOVAR_DATE,\n"
     "FINOVAR_PAUSE_SCALE, FINOVAR_PRINTER, FINOVAR_TONE_LOG (siehe man finovar).\n";
+constexpr const char* kBankProgram =
+    "Das Datenverzeichnis ist das aktuelle Verzeichnis. Einstellungen: FINOVAR_DATE,\n"
+    "FINOVAR_PAUSE_SCALE, FINOVAR_PRINTER, FINOVAR_TONE_LOG, FINOVAR_MWST,\n"
+    "FINOVAR_WAEHRUNG (siehe man finovar). Die Beträge heißen DM in einem\n"
+    "Arbeitsjahr bis 2001, EUR ab 2002; FINOVAR_WAEHRUNG=DM oder EUR gilt für jedes\n"
+    "Jahr.\n";
+constexpr const char* kGuaranteeRegister =
+    "Das Datenverzeichnis ist das aktuelle Verzeichnis. Einstellungen: FINOVAR_DATE,\n"
+    "FINOVAR_PAUSE_SCALE, FINOVAR_PRINTER, FINOVAR_TONE_LOG, FINOVAR_EDITION (die\n"
+    "Ausgabe des Bankprogramms, zu der es zurückkehrt), FINOVAR_WAEHRUNG (siehe man\n"
+    "finovar). Die Beträge heißen DM, wenn das Jahr der Systemzeit vor 2002 liegt,\n"
+    "sonst EUR; FINOVAR_WAEHRUNG=DM oder EUR gilt für jedes Jahr.\n";
 constexpr const char* kStartedByTheBankProgram =
     "Das Datenverzeichnis ist das aktuelle Verzeichnis. Einstellungen: FINOVAR_DATE,\n"
     "FINOVAR_PAUSE_SCALE, FINOVAR_PRINTER, FINOVAR_TONE_LOG, FINOVAR_EDITION (die\n"
@@ -30,9 +42,9 @@ struct Surroundings {
      "Die Programmdateien werden neben tambro gesucht, die Titelbilder zuerst im\n"
      "aktuellen Verzeichnis; dort, im Datenverzeichnis, arbeitet dann das\n"
      "Bankprogramm. Einstellung: FINOVAR_PAUSE_SCALE (siehe man finovar).\n"},
-    {"tambro1", kStoringProgram},
-    {"kestil1", kStoringProgram},
-    {"garvel", kStartedByTheBankProgram},
+    {"tambro1", kBankProgram},
+    {"kestil1", kBankProgram},
+    {"garvel", kGuaranteeRegister},
     {"dormix", kStartedByTheBankProgram},
     {"quimbel", kHelpProgram},
     {"rospel", kHelpProgram},

@@ -62,6 +62,9 @@ TEST(Settings, ASettingThatCannotBeReadIsNamedWithTheFormItExpects) {
       {"FINOVAR_MWST", "vierzehn", "FINOVAR_MWST=\"vierzehn\""},
       {"FINOVAR_MWST", "14 Prozent", "Prozentsatz von 0 bis 100"},
       {"FINOVAR_MWST", "7,5", nullptr},
+      {"FINOVAR_WAEHRUNG", "Euro", "FINOVAR_WAEHRUNG=\"Euro\""},
+      {"FINOVAR_WAEHRUNG", "DEM", "DM oder EUR"},
+      {"FINOVAR_WAEHRUNG", " eur ", nullptr},
   };
   for (const Case& c : cases) {
     testing::Setting s(c.name, c.value);
@@ -84,6 +87,32 @@ TEST(Settings, AProgramStopsWithStatusTwoBeforeItsScreen) {
   testing::Setting s("FINOVAR_DATE", "1990-13-45");
   EXPECT_EXIT(requireReadableSettings(), ::testing::ExitedWithCode(2),
               "Einstellung nicht lesbar: FINOVAR_DATE=\"1990-13-45\"");
+}
+
+// Amounts are DM up to 2001 and EUR from 2002 on, unless the setting names
+// one currency for every year.
+TEST(Settings, TheCurrencyFollowsTheYearUnlessTheSettingNamesOne) {
+  struct Case {
+    const char* text;
+    std::optional<Currency> currency;
+  } cases[] = {
+      {"DM", Currency::DM}, {"EUR", Currency::EUR}, {"dm", Currency::DM}, {" Eur\t", Currency::EUR},
+      {"Euro", std::nullopt}, {"D M", std::nullopt}, {"EURO", std::nullopt}, {"€", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readCurrency(c.text), c.currency) << c.text;
+  {
+    testing::Setting s("FINOVAR_WAEHRUNG", std::nullopt);
+    EXPECT_EQ(shownCurrency(1990), Currency::DM);
+    EXPECT_EQ(shownCurrency(2001), Currency::DM);
+    EXPECT_EQ(shownCurrency(2002), Currency::EUR);
+    EXPECT_EQ(shownCurrency(2027), Currency::EUR);
+  }
+  {
+    testing::Setting s("FINOVAR_WAEHRUNG", "DM");
+    EXPECT_EQ(shownCurrency(2027), Currency::DM);
+  }
+  testing::Setting s("FINOVAR_WAEHRUNG", "EUR");
+  EXPECT_EQ(shownCurrency(1999), Currency::EUR);
 }
 
 TEST(Settings, TheEditionNamesTheProgramToGoBackTo) {

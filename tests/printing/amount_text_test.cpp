@@ -95,15 +95,16 @@ TEST(AmountText, AWiderValueTakesTheRoomBeforeItsPlaceOrShowsStars) {
 
 TEST(AmountText, NoNumberFillsTheFormatWithStars) {
   EXPECT_EQ(amountText(std::numeric_limits<float>::quiet_NaN()), "*********");
-  EXPECT_EQ(amountDM(std::numeric_limits<double>::infinity()), "********* DM");
+  EXPECT_EQ(amountWithCurrency(std::numeric_limits<double>::infinity(), Currency::DM), "********* DM");
 }
 
 TEST(AmountText, DMFormAndOtherWidths) {
-  EXPECT_EQ(amountDM(100000.0f), "100000.00 DM");
-  EXPECT_EQ(amountDM(100000.0f).size(), 12u);
-  EXPECT_EQ(amountDM(1.5f, 7), "      1.50 DM");
+  EXPECT_EQ(amountWithCurrency(100000.0f, Currency::DM), "100000.00 DM");
+  EXPECT_EQ(amountWithCurrency(100000.0f, Currency::DM).size(), 12u);
+  EXPECT_EQ(amountWithCurrency(1.5f, Currency::DM, 7), "      1.50 DM");
   EXPECT_EQ(amountText(3.25f, 3), "  3.25");
-  EXPECT_EQ(amountDM(114.0), "   114.00 DM");
+  EXPECT_EQ(amountWithCurrency(114.0, Currency::DM), "   114.00 DM");
+  EXPECT_EQ(amountWithCurrency(114.0, Currency::EUR), "   114.00 EUR");
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(StandardOptions, HelpTellsEachProgramsOwnDirectoryAndSettings) {
   } cases[] = {
       {"tambro1", true, "FINOVAR_PRINTER", nullptr},
       {"garvel", true, "FINOVAR_EDITION", nullptr},
+      {"kestil1", true, "Die Beträge heißen DM in einem\nArbeitsjahr bis 2001, EUR ab 2002", nullptr},
+      {"garvel", true, "Die Beträge heißen DM, wenn das Jahr der Systemzeit vor 2002 liegt", nullptr},
       {"dormix", true, "FINOVAR_EDITION", nullptr},
       {"quimbel", false, "Gezählt werden die Dateien des aktuellen Verzeichnisses", "FINOVAR_PRINTER"},
       {"tambro", false, "Titelbilder zuerst im\naktuellen Verzeichnis", "FINOVAR_PRINTER"},

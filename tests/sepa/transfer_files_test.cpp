@@ -85,6 +85,12 @@ TEST_F(Sepa, TheDateDecidesTheCurrencyUnlessOneIsGivenForTheWholeFile) {
     EXPECT_EQ(valuesOf(read("out.xml"), "InstdAmt"), c.amounts) << c.option;
     expectValid("out.xml", {"pain.001.001.09.xsd", "epc-pain.001.001.09.xsd"});
   }
+  // The currency the screens name for every year (DM kept after 2001) goes
+  // for the whole file; the option before it.
+  ASSERT_EQ(run("NUEBER.01 -o out.xml", "FINOVAR_WAEHRUNG=DM").status, 0);
+  EXPECT_EQ(valuesOf(read("out.xml"), "InstdAmt"), cases[2].amounts);
+  ASSERT_EQ(run("NUEBER.01 -o out.xml --waehrung EUR", "FINOVAR_WAEHRUNG=DM").status, 0);
+  EXPECT_EQ(valuesOf(read("out.xml"), "InstdAmt"), cases[1].amounts);
 }
 
 TEST_F(Sepa, ManySmallDmAmountsAreEachConvertedThenSummed) {

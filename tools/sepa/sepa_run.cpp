@@ -7,6 +7,7 @@
 
 #include "banking/creditor_id.h"
 #include "banking/sepa_text.h"
+#include "platform/host/settings.h"
 #include "tools/export/record_kinds.h"
 #include "tools/sepa/output_file.h"
 #include "tools/sepa/payment_source.h"
@@ -151,7 +152,9 @@ int Run::go() {
                                           : std::filesystem::path(".");
     mandates_ = MandateBook::read(dir);
   }
-  conversion_.wholeFile = a_.currency;
+  // The currency the screens name the amounts in, when the user set one for
+  // every year: the file holds what he typed in it.
+  conversion_.wholeFile = a_.currency ? a_.currency : currencySetting();
   source_ = PaymentSource::open(a_.input, *kind, problem);
   if (!source_) {
     err_ << programTag_ << problem << ". Nichts geschrieben.\n";
