@@ -410,6 +410,23 @@ TEST_F(Deductions, AValueWiderThanItsFormatIsShownWholeEndingWhereTheFormatEnds)
   EXPECT_NE(form.find(" 9999.00 DM  4999500.00 DM\r\n"), std::string::npos);
 }
 
+// Ten positions of the largest quantity and unit price: the net total of
+// 49995000.00 takes the blanks before the frame on both screens.
+TEST_F(Deductions, TheLargestNetTotalIsShownWholeOnTheEntryAndTheDisplay) {
+  std::string keys = kNewDeduction + "7{Enter}15.06.1990Huber{Enter}";
+  for (int k = 0; k < kDeductionPositions; ++k) keys += "1{Enter}1{Enter}A{Enter}500{Enter}9999{Enter}";
+  EXPECT_FALSE(run(keys));
+  EXPECT_EQ(row(7, 58, 18), ": 49995000.00 DM ║") << screen();
+  EXPECT_EQ(row(20, 59, 17), "│4999500.00 DM  ║") << screen();
+  SetUp();
+  DeductionRecord r = sample("1", 0);
+  for (int k = 0; k < kDeductionPositions; ++k) r.positions[k] = {std::to_string(k + 1), "1", "A", 500, 9999, 4999500};
+  store(r);
+  EXPECT_FALSE(run(kShowDeductions + "e1{Enter}"));
+  EXPECT_EQ(row(7, 58, 18), ": 49995000.00 DM ║") << screen();
+  EXPECT_EQ(row(20, 59, 17), "│4999500.00 DM  ║") << screen();
+}
+
 // The printout, byte for byte.
 std::string expectedForm() {
   std::string f;

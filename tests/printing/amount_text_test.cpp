@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
+#include "platform/host/number_text.h"
 #include "platform/terminal/cp437.h"
 
 namespace finovar {
@@ -38,6 +40,33 @@ TEST(AmountText, SixPlacesTwoDecimalsRoundedFromTheStoredValue) {
       {0.0f, "     0.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(amountText(c.value), c.text) << c.value;
+}
+
+// Every amount typed with two decimals below 131072.00 keeps its figure;
+// above, a single no longer holds every cent, and the figure is the cent
+// nearest the single stored (halves away from zero).
+TEST(AmountText, TypedAmountsKeepTheirFigureWhereASingleHoldsThem) {
+  long long changed = 0;
+  for (long long cents = 0; cents <= 99'999'999; cents += cents < 13'107'200 ? 1 : 97) {
+    const std::string typed =
+        std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+    const float stored = textValueSingle(typed);
+    const std::optional<long long> shown = shownCents(stored);
+    ASSERT_TRUE(shown.has_value()) << typed;
+    if (cents < 13'107'200) {
+      ASSERT_EQ(*shown, cents) << typed;
+    } else {
+      // A single times 100 is exact in a double: rounding that is the cent nearest the single.
+      ASSERT_EQ(*shown, static_cast<long long>(std::round(static_cast<double>(stored) * 100))) << typed;
+      changed += *shown != cents;
+    }
+    if (cents % 1009 == 0) {  // the text shows the same cents
+      const std::string text = amountText(stored, 1);
+      ASSERT_EQ(std::stoll(text.substr(0, text.size() - 3) + text.substr(text.size() - 2)), *shown) << typed;
+    }
+  }
+  EXPECT_GT(changed, 0) << "above 131072.00 some typed cents are not held";
+  EXPECT_EQ(amountText(textValueSingle("131072.01")), "131072.02");
 }
 
 TEST(AmountText, ARunningSumInSinglePrecisionPrintsItsCents) {
