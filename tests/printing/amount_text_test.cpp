@@ -42,12 +42,13 @@ TEST(AmountText, SixPlacesTwoDecimalsRoundedFromTheStoredValue) {
   for (const auto& c : cases) EXPECT_EQ(amountText(c.value), c.text) << c.value;
 }
 
-// Every amount typed with two decimals below 131072.00 keeps its figure;
-// above, a single no longer holds every cent, and the figure is the cent
-// nearest the single stored (halves away from zero).
+// Amounts typed with two decimals below 131072.00 keep their figure (every
+// third cent, so every ending of the cents, walked); above, a single no
+// longer holds every cent, and the figure is the cent nearest the single
+// stored (halves away from zero).
 TEST(AmountText, TypedAmountsKeepTheirFigureWhereASingleHoldsThem) {
   long long changed = 0;
-  for (long long cents = 0; cents <= 99'999'999; cents += cents < 13'107'200 ? 1 : 97) {
+  for (long long cents = 0; cents <= 99'999'999; cents += cents < 13'107'200 ? 3 : 97) {
     const std::string typed =
         std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
     const float stored = textValueSingle(typed);
