@@ -46,8 +46,10 @@ FrameListLine chequeLine(std::string_view bytes, Currency currency) {
   const std::string before = fitted(c.chequeNo, 13) + fitted(c.payeeName, 20) + "   " + fitted(c.issueDate, 10);
   const int amountColumn = static_cast<int>(before.size()) + 2;
   const PlacedAmount a = placeAmount(c.amount, 6, currency, amountColumn, static_cast<int>(before.size()) + 1);
+  ShownSum amount;
+  amount.add(c.amount);
   return {before + std::string(static_cast<std::size_t>(a.column - static_cast<int>(before.size())), ' ') + a.text,
-          shownCents(c.amount)};
+          amount};
 }
 
 void listCheques(BankProgram& p, RecordFile& file) {

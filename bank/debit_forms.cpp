@@ -1,6 +1,6 @@
 #include "bank/debit_forms.h"
 
-#include "printing/amount_text.h"
+#include "bank/amount_place.h"
 #include "printing/form_writer.h"
 
 namespace finovar {
@@ -19,7 +19,7 @@ std::string extendedForm(const DebitRecord& r, DebitPrint use, bool creditorBloc
   printPartyLines(f, r, payerWidths(Edition::Extended, use));
   f.line(6).at(2, fitted(r.textLine1, 40));
   f.line(7).at(2, fitted(r.textLine2, 40));
-  f.line(8).at(2, fitted(r.textLine3, 40)).at(43, amountWithCurrency(r.amount, currency));
+  amountOnForm(f.line(8).at(2, fitted(r.textLine3, 40)), 43, r.amount, currency, 0);  // one blank after the text
   f.line(9).code(printcode::CondensedOn).at(2, fitted(r.textLine4, 40));
   if (use == DebitPrint::Entered) {
     f.line(10).at(1, " ").code(printcode::CondensedOff);
@@ -45,13 +45,13 @@ std::string standardForm(const DebitRecord& r, DebitPrint use, bool creditorBloc
   FormWriter f(kDebitFormLines);
   f.code(printcode::TenPitch).at(1, "   ").code(printcode::EmphasisOn);
   printStandardPartyLines(f, r, payerWidths(Edition::Standard, use), r.partyBankPlace);
-  f.line(7).at(43, amountWithCurrency(r.amount, currency));
+  amountOnForm(f.line(7), 43, r.amount, currency, 39);
   f.line(9).at(4, fitted(r.textLine1, 40));
   f.line(11).at(4, fitted(r.textLine2, 40));
   f.line(12).code(printcode::CondensedOn).at(1, " ").code(printcode::CondensedOff);
   if (creditorBlock) {
     f.code(printcode::TenPitch);
-    printStandardOwnLines(f, r).at(30, amountWithCurrency(r.amount, currency));
+    amountOnForm(printStandardOwnLines(f, r), 30, r.amount, currency, 13);  // after the account number
   }
   f.pad().code(printcode::EmphasisOff);
   return f.bytes();

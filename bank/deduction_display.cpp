@@ -37,9 +37,9 @@ void showDeduction(BankProgram& p, long long n, const DeductionRecord& r) {
     v.writeAt(row, 26, fitted(pos.articleNo, 12), kValue);
     showAmount(v, row, pos.quantity, 3, std::nullopt, 41, 40, kValue);
     showAmount(v, row, pos.unitPrice, 5, std::nullopt, 49, 48, kValue);
-    showAmount(v, row, pos.netAmount, 6, p.currency, 61, 60, kValue);
+    showAmount(v, row, pos.netAmount, 6, p.currency, 61, 60, kValue, 2);  // two columns up to the frame
   }
-  showAmount(v, 7, deductionNet(r).totalOrNaN(), 6, p.currency, 61, 60, kInverse);
+  showAmount(v, 7, deductionNet(r).totalOrNaN(), 6, p.currency, 61, 60, kInverse, 2);
   v.writeAt(22, 28, fitted(r.reason, 45), kValue);
 }
 
@@ -52,7 +52,7 @@ FrameListLine deductionLine(std::string_view bytes, Currency currency) {
   const int amountColumn = static_cast<int>(before.size()) + 9;
   const PlacedAmount a = placeAmount(net.totalOrNaN(), 6, currency, amountColumn, static_cast<int>(before.size()) + 1);
   return {before + std::string(static_cast<std::size_t>(a.column - static_cast<int>(before.size())), ' ') + a.text,
-          net.leftOut ? std::nullopt : std::optional<long long>(net.cents)};
+          net};
 }
 
 void listDeductions(BankProgram& p, RecordFile& file) {

@@ -80,12 +80,16 @@ float* numberOf(DeductionRecord& d, std::size_t i) {
 
 }  // namespace
 
+// The net amounts and their total end two columns before the frame: a
+// wider value takes those two columns.
+constexpr int kBeforeFrame = 2;
+
 void showEnteredNetAmount(BankProgram& p, int position, float amount) {
-  showAmount(p.host.video, 10 + position, amount, 7, p.currency, 60, 60, kValue);
+  showAmount(p.host.video, 10 + position, amount, 7, p.currency, 60, 60, kValue, kBeforeFrame);
 }
 
 void showEnteredNetTotal(BankProgram& p, const DeductionRecord& d) {
-  showAmount(p.host.video, 7, deductionNet(d).totalOrNaN(), 7, p.currency, 60, 60, makeAttr(0, 7));
+  showAmount(p.host.video, 7, deductionNet(d).totalOrNaN(), 7, p.currency, 60, 60, makeAttr(0, 7), kBeforeFrame);
 }
 
 Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_view previous) {

@@ -56,7 +56,7 @@ ShownSum runFrameList(BankProgram& p, RecordFile& file, const FrameList& list,
       break;
     }
     const FrameListLine line = lineOf(bytes);
-    total.addCents(line.cents);
+    total.add(line.amount);
     v.writeAt(list.lineRow, 10, line.text, kLine);
     if (waitForNextLine(p.host) == ListStep::Aborted) break;
     if (list.scrollAfterKey) {

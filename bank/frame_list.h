@@ -23,11 +23,10 @@ struct FrameList {
 };
 
 // One record of the list: its line (CP437, written from column 10 in 15 on
-// 0) and the amount it adds to the total, in cents as the line shows it
-// (shownCents; nullopt: no number).
+// 0) and the amount it adds to the total, as the line shows it.
 struct FrameListLine {
   std::string text;
-  std::optional<long long> cents;
+  ShownSum amount;
 };
 
 // Clears the screen, draws heading and frame, shows the message that asks

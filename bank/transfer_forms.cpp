@@ -1,9 +1,9 @@
 #include "bank/transfer_forms.h"
 
+#include "bank/amount_place.h"
 #include "program/record_io.h"
 #include "platform/terminal/cp437.h"
 #include "platform/host/number_text.h"
-#include "printing/amount_text.h"
 #include "printing/form_writer.h"
 #include "printing/print_job.h"
 
@@ -22,13 +22,6 @@ struct ExtendedForm {
   Currency currency;
 };
 
-// An amount placed on a form line so that its format ends where it always
-// does; a wider value takes at most `room` of the free columns before it.
-FormWriter& amountAt(FormWriter& w, int column, float amount, Currency currency, int room) {
-  const std::string text = amountWithin(amount, 6, room);
-  return w.at(column - amountShift(text, 6), text + currencyAfterAmount(currency));
-}
-
 std::string extendedForm(const ExtendedForm& f) {
   static const std::string kDocument = cp437("Beleg-Nr. : ");
   static const std::string kAgreement = cp437("Vereinbarung: ");
@@ -40,7 +33,7 @@ std::string extendedForm(const ExtendedForm& f) {
   const std::string_view numbers[] = {e.documentNo1, e.documentNo2, e.documentNo3};
   const std::string_view extras[] = {e.documentExtra1, e.documentExtra2, e.documentExtra3};
   for (int i = 0; i < 3; ++i) w.line(6 + i).at(2, kDocument + fitted(numbers[i], 15)).at(30, fitted(extras[i], 10));
-  amountAt(w.line(8), 43, e.amount, f.currency, 2);  // after the third document's date
+  amountOnForm(w.line(8), 43, e.amount, f.currency, 2);  // after the third document's date
   w.line(9).code(printcode::CondensedOn).at(2, kAgreement + f.agreement);
   w.line(10).at(2, kRemark + fitted(e.remark, 26));
   w.line(11).code(printcode::CondensedOff);
@@ -57,12 +50,12 @@ std::string standardForm(const TransferRecord& r, TransferPrint use, Currency cu
   if (use == TransferPrint::Range) w.code(printcode::TenPitch);
   w.at(1, "   ").code(printcode::EmphasisOn);
   printStandardPartyLines(w, r, {24, 15, 12}, r.partyCity);
-  amountAt(w.line(7), 40, r.amount, currency, 36);
+  amountOnForm(w.line(7), 40, r.amount, currency, 36);
   w.line(9).at(4, fitted(r.textLine1, 40));
   w.line(11).at(4, fitted(r.textLine2, 40));
   if (printsOwnAccount(r.printOwnAccount)) {
     w.line(12).code(printcode::TenPitch);
-    amountAt(printStandardOwnLines(w, r), 30, r.amount, currency, 13);
+    amountOnForm(printStandardOwnLines(w, r), 30, r.amount, currency, 13);
   }
   w.pad().code(printcode::EmphasisOff);
   return w.bytes();

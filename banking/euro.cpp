@@ -1,6 +1,6 @@
 #include "banking/euro.h"
 
-#include <cmath>
+#include "platform/host/amount_cents.h"
 
 namespace finovar {
 
@@ -14,10 +14,9 @@ long long roundedQuotient(long long a, long long b) {
 }  // namespace
 
 std::optional<long long> centsOf(double amount) {
-  if (!std::isfinite(amount)) return std::nullopt;
-  const double cents = std::round(amount * 100);
-  if (std::fabs(cents) > static_cast<double>(kMaxPaymentCents)) return std::nullopt;
-  return static_cast<long long>(cents);
+  const std::optional<long long> cents = exactCents(amount);
+  if (!cents || *cents > kMaxPaymentCents || *cents < -kMaxPaymentCents) return std::nullopt;
+  return cents;
 }
 
 long long euroCentsFromDm(long long dmCents) { return roundedQuotient(dmCents * 100000, kDmPerEuroTimes100000); }

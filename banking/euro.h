@@ -12,8 +12,9 @@ namespace finovar {
 
 inline constexpr long long kDmPerEuroTimes100000 = 195583;
 
-// The stored amount (a single) in whole cents of its own currency: nullopt
-// when it is no number or beyond what a payment can hold.
+// The stored amount (a single) in whole cents of its own currency, rounded
+// as every screen and form rounds it (exactCents): nullopt when it is no
+// number or beyond what a payment can hold.
 std::optional<long long> centsOf(double amount);
 
 // DM cents as euro cents, and back, each rounded half away from zero.

@@ -34,5 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   amountText(single, places);
   amountWithCurrency(dbl, Currency::EUR, places);
+  // The text and the counted cents are one figure.
+  for (const double value : {static_cast<double>(single), dbl}) {
+    const std::optional<long long> cents = shownCents(value);
+    if (!cents) continue;
+    std::string t = amountText(value, 1);
+    t.erase(t.size() - 3, 1);
+    if (std::strtoll(t.c_str(), nullptr, 10) != *cents) std::abort();
+  }
   return 0;
 }

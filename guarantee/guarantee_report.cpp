@@ -73,8 +73,10 @@ void screenReport(GarvelProgram& p, const std::string& year) {
     readKey(host);
   }
   v.resetScrollWindow();
-  v.writeAt(21, 62, " " + amountWithin(total.totalOrNaN(), 6, 0) + currencyAfterAmount(currency),
-            kInverse);  // stars when wider
+  // " ######.## DM" after the "=": a wider total takes the leading blank,
+  // then the blank before the frame.
+  const std::string sum = amountWithin(total.totalOrNaN(), 6, 2);
+  v.writeAt(21, 62, (amountShift(sum, 6, 1) ? "" : " ") + sum + currencyAfterAmount(currency), kInverse);
   p.say(cp437("▐      Keine Urkunde mehr für das gewählte Jahr gefunden.     ▐"));
   readKey(host);
 }

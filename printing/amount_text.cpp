@@ -6,48 +6,33 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/host/amount_cents.h"
+#include "platform/terminal/cp437.h"
+
 namespace finovar {
 
 namespace {
 
-// Adds one to a string of decimal digits.
-void increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
-
 // The value rounded to hundredths as one string of digits (at least three,
-// no leading zeros beyond them) and its sign: rounded half away from zero on
-// the third decimal of the shortest decimal form that reads back as the value.
+// no leading zeros beyond them) and its sign: the cents of exactCents, or
+// for a value too large to count them (a whole number then) all its digits.
 struct RoundedCents {
   bool negative = false;
   std::string digits;
 };
 
-template <typename T>
-RoundedCents roundCents(T value) {
-  char buf[400];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+RoundedCents roundCents(double value) {
   RoundedCents out;
-  out.negative = text.front() == '-';
-  if (out.negative) text.remove_prefix(1);
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
-  std::string fraction = point == std::string_view::npos ? "" : std::string(text.substr(point + 1));
-  fraction.resize(std::max<std::size_t>(fraction.size(), 3), '0');
-
-  out.digits = std::string(whole) + fraction.substr(0, 2);
-  if (fraction[2] >= '5') increment(out.digits);
-  const std::size_t first = std::min(out.digits.find_first_not_of('0'), out.digits.size() - 3);
-  out.digits.erase(0, first);
-  if (out.digits.find_first_not_of('0') == std::string::npos) out.negative = false;  // no "-0.00"
+  if (const std::optional<long long> cents = exactCents(value)) {
+    out.negative = *cents < 0;
+    out.digits = std::to_string(out.negative ? -*cents : *cents);
+    if (out.digits.size() < 3) out.digits.insert(0, 3 - out.digits.size(), '0');
+    return out;
+  }
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 0);
+  out.negative = value < 0;
+  out.digits = std::string(buf, res.ptr) + "00";
   return out;
 }
 
@@ -63,13 +48,10 @@ std::string formatAmount(T value, int integerPlaces) {
   return out;
 }
 
-template <typename T>
-std::optional<long long> centsOf(T value) {
-  if (!std::isfinite(value) || std::fabs(value) >= static_cast<T>(kMaxCountedCents / 100)) return std::nullopt;
-  const RoundedCents cents = roundCents(value);
-  long long n = 0;
-  for (char c : cents.digits) n = n * 10 + (c - '0');
-  return cents.negative ? -n : n;
+std::optional<long long> centsOf(double value) {
+  const std::optional<long long> cents = exactCents(value);
+  if (!cents || std::llabs(*cents) >= kMaxCountedCents) return std::nullopt;
+  return cents;
 }
 
 }  // namespace
@@ -79,19 +61,33 @@ std::string amountText(double value, int integerPlaces) { return formatAmount(va
 std::optional<long long> shownCents(float value) { return centsOf(value); }
 std::optional<long long> shownCents(double value) { return centsOf(value); }
 
-void ShownSum::add(float value) { addCents(shownCents(value)); }
-void ShownSum::add(double value) { addCents(shownCents(value)); }
+void ShownSum::add(float value) { add(static_cast<double>(value)); }
 
-void ShownSum::addCents(std::optional<long long> amount) {
-  if (!amount || std::llabs(cents + *amount) >= kMaxCountedCents) {
-    ++leftOut;
+void ShownSum::add(double value) {
+  ShownSum one;
+  if (const std::optional<long long> amount = shownCents(value)) {
+    one.cents = *amount;
+  } else {
+    one.leftOut = 1;
+    one.tooLarge = std::isnan(value) ? 0 : 1;
+  }
+  add(one);
+}
+
+void ShownSum::add(const ShownSum& part) {
+  leftOut += part.leftOut;
+  tooLarge += part.tooLarge;
+  if (std::llabs(cents + part.cents) >= kMaxCountedCents) {  // both below the bound: no overflow
+    leftOut += 1;
+    tooLarge += 1;
     return;
   }
-  cents += *amount;
+  cents += part.cents;
 }
 
 double ShownSum::totalOrNaN() const {
-  return leftOut ? std::numeric_limits<double>::quiet_NaN() : total();
+  if (leftOut > tooLarge) return std::numeric_limits<double>::quiet_NaN();
+  return leftOut ? std::numeric_limits<double>::infinity() : total();
 }
 
 std::string currencyAfterAmount(Currency c) { return " " + std::string(currencyName(c)); }
@@ -106,8 +102,14 @@ namespace {
 
 template <typename T>
 std::string formatWithin(T value, int integerPlaces, int room) {
-  std::string text = formatAmount(value, integerPlaces);
-  if (amountShift(text, integerPlaces) > room) text.assign(static_cast<std::size_t>(integerPlaces) + 3, '*');
+  if (std::isnan(value)) return formatAmount(value, integerPlaces);
+  std::string text = std::isinf(value) ? std::string() : formatAmount(value, integerPlaces);
+  if (!text.empty() && amountShift(text, integerPlaces) <= room) return text;
+  text = cp437(kTooLarge);
+  const std::size_t width = static_cast<std::size_t>(integerPlaces) + 3;
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  // A format narrower than the words with no room beside it: the stars.
+  if (amountShift(text, integerPlaces) > room) text.assign(width, '*');
   return text;
 }
 
@@ -120,8 +122,8 @@ std::string amountWithin(double value, int integerPlaces, int room) {
   return formatWithin(value, integerPlaces, room);
 }
 
-int amountShift(const std::string& text, int integerPlaces) {
-  return std::max(0, static_cast<int>(text.size()) - (integerPlaces + 3));
+int amountShift(const std::string& text, int integerPlaces, int before) {
+  return std::min(before, std::max(0, static_cast<int>(text.size()) - (integerPlaces + 3)));
 }
 
 }  // namespace finovar

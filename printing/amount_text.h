@@ -1,15 +1,16 @@
 #pragma once
 // Amounts as the forms and lists print them: "######.##" (integer places
 // right-aligned with leading blanks, a point, two decimals) and
-// "######.## DM" (or "EUR"). The value is rounded half away from zero at the second
-// decimal of its shortest decimal form (the digits the user typed), so a
-// single such as 0.1f prints as 0.10 and 2.675f as 2.68.
+// "######.## DM" (or "EUR"). The value is the one stored, taken exactly, rounded to the
+// cent half away from zero (exactCents): 0.1f prints as 0.10, 767335.875f
+// (typed 767335.88) as 767335.88, 2.675f (2.67499995...) as 2.67.
 //
 // A value that needs more integer places than the format has is written
 // with all its digits, wider than the format: a shifted column is better
 // than a wrong amount. A value that is no number at all (a damaged record)
 // fills the format with "*". Where the place is bounded, amountWithin()
-// says how far a wider value may reach to the left.
+// fits a wider value into the blanks beside it or says "zu groß".
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -26,13 +27,20 @@ std::string amountWithCurrency(float value, Currency c, int integerPlaces = 6);
 std::string amountWithCurrency(double value, Currency c, int integerPlaces = 6);
 std::string currencyAfterAmount(Currency c);  // " DM" / " EUR"
 
-// The amount for a place that ends where the format ends and has `room`
-// free columns before the format's first one: the format as usual; a wider
-// value whole when it fits the room (it is then to be written that many
-// columns further left: amountShift); else "*" of the format's width.
+// The amount for a place that has `room` free columns beside the format
+// (before its first column, or after its end where the line has blanks
+// there): the format as usual; a wider value whole when it fits the room;
+// else kTooLarge, right-aligned in the format's width (an infinite value
+// too). A value that is no number (NaN) keeps the stars of amountText.
+//
+// amountShift says how many columns further left than the format's first
+// column the text starts: the columns it is wider, but at most `before`,
+// the free columns before the place (the rest of a wider value then takes
+// the columns after it, moving what follows the amount to the right).
+inline constexpr const char* kTooLarge = "zu groß";
 std::string amountWithin(float value, int integerPlaces, int room);
 std::string amountWithin(double value, int integerPlaces, int room);
-int amountShift(const std::string& text, int integerPlaces);
+int amountShift(const std::string& text, int integerPlaces, int before = std::numeric_limits<int>::max());
 
 // The amount in whole cents as the formats above show it (the same
 // rounding); nullopt for a value that is no number or too large to count
@@ -44,17 +52,21 @@ std::optional<long long> shownCents(double value);
 // The total of a list or printout: the amounts as their lines show them,
 // added in whole cents, so that the total is what the shown lines add up to
 // (a running sum in binary floating point drifts off by a cent). An amount
-// that cannot be counted is left out of the sum and counted in `leftOut`.
+// that cannot be counted is left out of the sum and counted in `leftOut`;
+// `tooLarge` of those were numbers, only too large to count.
 struct ShownSum {
   long long cents = 0;
   long long leftOut = 0;
+  long long tooLarge = 0;
   void add(float value);
   void add(double value);
-  void addCents(std::optional<long long> amount);
+  void add(const ShownSum& part);
   // The sum of the counted amounts, for the formats above (exact: every
   // whole number of cents below 10^15 prints as itself).
   double total() const { return static_cast<double>(cents) / 100; }
-  // The same, or no number (the formats' "*") once an amount was left out.
+  // The same, or once an amount was left out: no number (NaN, the formats'
+  // "*") when one of them was no number, else infinity (too large: the
+  // formats of a bounded place say "zu groß").
   double totalOrNaN() const;
 };
 

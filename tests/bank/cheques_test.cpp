@@ -236,7 +236,7 @@ TEST_F(Cheques, DamagedRecordsAreShownAndListedWithoutACrash) {
   store("2", 3.4e38f);
   std::ofstream(dataDir / "SCHECK.90", std::ios::binary | std::ios::app) << "partial";
   EXPECT_FALSE(run(kShowCheques + "e2{Enter}"));
-  EXPECT_EQ(row(15, 52, 9), "*********") << screen();
+  EXPECT_EQ(row(15, 40, 21), std::string(12, ' ') + "  zu groß") << screen();
   SetUp();
   store("1", std::numeric_limits<float>::quiet_NaN());
   std::ofstream(dataDir / "SCHECK.90", std::ios::binary | std::ios::app) << "partial";

@@ -287,11 +287,11 @@ TEST_F(Deductions, ATotalOfHundredGivesFourteenAndHundredFourteenInListAndPrinto
   EXPECT_NE(row(25).find("(Ä)ndern"), std::string::npos) << "the second choice line follows\n" << screen();
 }
 
-// Seven net amounts whose sum in single precision reads 43657.055 (shown
-// as 43657.06) where the amounts shown add up to 43657.05: the screen, the
+// Seven net amounts whose sum in single precision is 45964.785 (shown as
+// 45964.79) where the amounts shown add up to 45964.78: the screen, the
 // list and the printout show the sum of what they show.
 TEST_F(Deductions, TotalsAreTheSumsOfTheAmountsShown) {
-  const char* seven[] = {"6313.39", "7590.61", "3871.47", "2023.39", "6191.88", "8675.23", "8991.08"};
+  const char* seven[] = {"8451.54", "7155.93", "5706.82", "3624.22", "5764.71", "9345.62", "5915.94"};
   DeductionRecord r = sample("1", 0);
   float single = 0;
   for (int k = 0; k < 7; ++k) {
@@ -300,30 +300,30 @@ TEST_F(Deductions, TotalsAreTheSumsOfTheAmountsShown) {
     single += net;
   }
   r.netTotal = single;  // as the program stored it so far
-  ASSERT_EQ(amountText(single), " 43657.06");
+  ASSERT_EQ(amountText(single), " 45964.79");
   store(r);
   store(sample("2", 1));
   EXPECT_FALSE(run(kShowDeductions + "e1{Enter}"));
-  EXPECT_EQ(row(7, 61, 12), " 43657.05 DM") << screen();
+  EXPECT_EQ(row(7, 61, 12), " 45964.78 DM") << screen();
   SetUp();
   store(r);
   store(sample("2", 1));
   EXPECT_FALSE(run(kShowDeductions + "lxx"));
-  EXPECT_EQ(row(18, 10, 60), "Huber        1               15.06.1990          43657.05 DM") << screen();
-  EXPECT_EQ(row(21, 57, 13), "  43658.05 DM") << "43657.05 + 1.00\n" << screen();
-  EXPECT_EQ(row(22, 57, 13), "   6112.13 DM") << screen();
-  EXPECT_EQ(row(23, 57, 13), "  49770.18 DM") << "net and tax as shown\n" << screen();
+  EXPECT_EQ(row(18, 10, 60), "Huber        1               15.06.1990          45964.78 DM") << screen();
+  EXPECT_EQ(row(21, 57, 13), "  45965.78 DM") << "45964.78 + 1.00\n" << screen();
+  EXPECT_EQ(row(22, 57, 13), "   6435.21 DM") << screen();
+  EXPECT_EQ(row(23, 57, 13), "  52400.99 DM") << "net and tax as shown\n" << screen();
   const std::string form = deductionForm(r, 1400);
-  EXPECT_NE(form.find(cp437("Kürzung:") + std::string(15, ' ') + "43657.05 DM\r\n"), std::string::npos) << form;
-  EXPECT_NE(form.find(".:" + std::string(16, ' ') + "6111.99 DM\r\n"), std::string::npos) << form;
-  EXPECT_NE(form.find(".:" + std::string(15, ' ') + "49769.04 DM\r\n"), std::string::npos) << form;
+  EXPECT_NE(form.find(cp437("Kürzung:") + std::string(15, ' ') + "45964.78 DM\r\n"), std::string::npos) << form;
+  EXPECT_NE(form.find(".:" + std::string(16, ' ') + "6435.07 DM\r\n"), std::string::npos) << form;
+  EXPECT_NE(form.find(".:" + std::string(15, ' ') + "52399.85 DM\r\n"), std::string::npos) << form;
   // A new deduction shows and stores the total of the net amounts it shows.
   SetUp();
   std::string keys = kNewDeduction + "7{Enter}15.06.1990Huber{Enter}";
   for (const char* price : seven) keys += std::string("1{Enter}1{Enter}A{Enter}1{Enter}") + price + "{Enter}";
   EXPECT_FALSE(run(keys + "{F10}Zu teuer{Enter}"));
-  EXPECT_FLOAT_EQ(deduction(1).netTotal, 43657.05f);
-  EXPECT_EQ(amountText(deduction(1).netTotal), " 43657.05");
+  EXPECT_FLOAT_EQ(deduction(1).netTotal, 45964.78f);
+  EXPECT_EQ(amountText(deduction(1).netTotal), " 45964.78");
 }
 
 // The rate of FINOVAR_MWST names and computes the tax of the list and the
@@ -386,14 +386,14 @@ TEST_F(Deductions, DamagedRecordsAreShownAndListedWithoutACrash) {
   store(r);
   std::ofstream(dataDir / "KUERZ.90", std::ios::binary | std::ios::app) << "2            partial";
   EXPECT_FALSE(run(kShowDeductions + "e1{Enter}"));
-  EXPECT_EQ(row(7, 61, 12), "********* DM") << screen();
-  EXPECT_EQ(row(11, 61, 12), "********* DM") << screen();
+  EXPECT_EQ(row(7, 61, 12), "  zu groß DM") << "the total of a net amount too large to count\n" << screen();
+  EXPECT_EQ(row(11, 61, 12), "  zu groß DM") << "a number, too large for its place\n" << screen();
   SetUp();
   store(r);
   std::ofstream(dataDir / "KUERZ.90", std::ios::binary | std::ios::app) << "2            partial";
   EXPECT_FALSE(run(kShowDeductions + "l" + "x"));
   EXPECT_NE(row(1).find("Es ist kein weiterer Datensatz vorhanden."), std::string::npos) << screen();
-  EXPECT_EQ(row(21, 57, 13), "********** DM") << screen();
+  EXPECT_EQ(row(21, 57, 13), "   zu groß DM") << "a net amount too large to count\n" << screen();
 }
 
 TEST_F(Deductions, AValueWiderThanItsFormatIsShownWholeEndingWhereTheFormatEnds) {
@@ -408,6 +408,23 @@ TEST_F(Deductions, AValueWiderThanItsFormatIsShownWholeEndingWhereTheFormatEnds)
   EXPECT_EQ(row(11, 59, 1), "│");
   const std::string form = deductionForm(r, 1400);
   EXPECT_NE(form.find(" 9999.00 DM  4999500.00 DM\r\n"), std::string::npos);
+}
+
+// Ten positions of the largest quantity and unit price: the net total of
+// 49995000.00 takes the blanks before the frame on both screens.
+TEST_F(Deductions, TheLargestNetTotalIsShownWholeOnTheEntryAndTheDisplay) {
+  std::string keys = kNewDeduction + "7{Enter}15.06.1990Huber{Enter}";
+  for (int k = 0; k < kDeductionPositions; ++k) keys += "1{Enter}1{Enter}A{Enter}500{Enter}9999{Enter}";
+  EXPECT_FALSE(run(keys));
+  EXPECT_EQ(row(7, 58, 18), ": 49995000.00 DM ║") << screen();
+  EXPECT_EQ(row(20, 59, 17), "│4999500.00 DM  ║") << screen();
+  SetUp();
+  DeductionRecord r = sample("1", 0);
+  for (int k = 0; k < kDeductionPositions; ++k) r.positions[k] = {std::to_string(k + 1), "1", "A", 500, 9999, 4999500};
+  store(r);
+  EXPECT_FALSE(run(kShowDeductions + "e1{Enter}"));
+  EXPECT_EQ(row(7, 58, 18), ": 49995000.00 DM ║") << screen();
+  EXPECT_EQ(row(20, 59, 17), "│4999500.00 DM  ║") << screen();
 }
 
 // The printout, byte for byte.

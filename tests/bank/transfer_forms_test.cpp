@@ -229,19 +229,19 @@ TEST(TransferForms, StandardRangeWithoutTheOwnAccount) {
   EXPECT_EQ(storedTransferForm(Edition::Standard, r, TransferPrint::Range), expected);
 }
 
-TEST(TransferForms, AnAmountWiderThanItsFormatKeepsTheFormsColumnsOrShowsStars) {
+TEST(TransferForms, AnAmountWiderThanItsFormatKeepsTheFormsColumnsOrSaysTooLarge) {
   const TransferRecord huge = makeTransferRecord(sender("J"), payee(), entry(3.4e38f));
   const std::string standard = storedTransferForm(Edition::Standard, huge, TransferPrint::Single);
   EXPECT_NE(standard.find("\r\n" + std::string(6, ' ') + "339999995214436424907732413799364296704.00 DM\r\n"),
             std::string::npos)
       << "alone on its line, the whole value ending where the format ends";
-  EXPECT_NE(standard.find("   1234567890" + std::string(16, ' ') + "********* DM"), std::string::npos)
+  EXPECT_NE(standard.find("   1234567890" + std::string(16, ' ') + cp437("  zu groß DM")), std::string::npos)
       << "beside the account number it does not fit";
   const TransferRecord million = makeTransferRecord(sender("N"), payee(), entry(1100000.0f));
   const std::string extended = storedTransferForm(Edition::Extended, million, TransferPrint::Range);
   EXPECT_NE(extended.find(" Beleg-Nr. : GS-12           7" + std::string(11, ' ') + "1100000.00 DM"), std::string::npos)
       << extended;
-  EXPECT_NE(storedTransferForm(Edition::Extended, huge, TransferPrint::Range).find("7" + std::string(12, ' ') + "********* DM"),
+  EXPECT_NE(storedTransferForm(Edition::Extended, huge, TransferPrint::Range).find("7" + std::string(12, ' ') + cp437("  zu groß DM")),
             std::string::npos);
 }
 

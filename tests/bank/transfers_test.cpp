@@ -281,7 +281,7 @@ namespace {
 
 class WideAmounts : public Transfers {};
 
-TEST_F(WideAmounts, AValueWiderThanItsFormatIsShownWholeOrAsStarsAndLeavesNothingBehind) {
+TEST_F(WideAmounts, AValueWiderThanItsFormatIsShownWholeOrSaysTooLargeAndLeavesNothingBehind) {
   for (Edition e : {Edition::Standard, Edition::Extended}) {
     SetUp();
     storeTransfers(e, {{"Huber", 3.4e38f}, {"Huber", 99999999.0f}, {"Huber", 12.5f}});
@@ -290,7 +290,7 @@ TEST_F(WideAmounts, AValueWiderThanItsFormatIsShownWholeOrAsStarsAndLeavesNothin
     if (e == Edition::Extended) {
       EXPECT_EQ(huge, "339999995214436424907732413799364296704.00") << screen();
     } else {
-      EXPECT_EQ(row(15, 57, 9), "*********") << screen();
+      EXPECT_EQ(row(15, 54, 12), "     zu groß") << screen();
     }
     EXPECT_EQ(row(15, 68, 2), "DM") << "the frame and the DM stay\n" << screen();
     EXPECT_EQ(row(15, 79, 1), "║");

@@ -139,3 +139,37 @@ TEST_F(GarvelReport, DisplayedGuaranteeIsPrintedWithDAndTheChoiceComesBack) {
 
 }  // namespace
 }  // namespace finovar::testing
+
+namespace finovar::testing {
+namespace {
+
+// A year total of a million or more takes the leading blank and the blank
+// before the frame; one wider still says so. The printout's amount takes
+// the blanks after it.
+TEST_F(GarvelRun, WideYearTotalsAndAmountsAreShownWholeOrSaidToBeTooLarge) {
+  const struct {
+    std::vector<double> amounts;
+    const char* total;  // row 21, columns 60 to 76
+  } cases[] = {
+      {std::vector<double>(11, 100000.0), "= 1100000.00 DM │"},
+      {{99999999.99}, "= 99999999.99 DM│"},
+      {{99999999.99, 1.0}, "=    zu groß DM │"},
+      {{123.45}, "=     123.45 DM │"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    std::vector<GuaranteeRecord> records;
+    for (double a : c.amounts) records.push_back(guarantee("1", "31.12.1991", a, "Huber"));
+    store(records);
+    EXPECT_FALSE(run(std::string(kReport) + "91B" + std::string(c.amounts.size(), 'x')));
+    EXPECT_EQ(row(21, 60, 17), c.total) << screen();
+  }
+  SetUp();
+  store({guarantee("1", "31.12.1991", 1234567.89, "Huber"), guarantee("2", "31.12.1991", 99999999.99, "Huber")});
+  EXPECT_FALSE(run(std::string(kReport) + "91D"));
+  EXPECT_NE(host->printer.bytes.find("Sicherheit    : 1234567.89 DM\r\n"), std::string::npos) << host->printer.bytes;
+  EXPECT_NE(host->printer.bytes.find("Sicherheit    : 99999999.99 DM\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace finovar::testing

@@ -123,15 +123,15 @@ TEST_F(GarvelRun, ListAllLeftWithEscOnTheThirdRecordTotalsThoseThree) {
 TEST_F(GarvelRun, AmountsWiderThanTheirFormatNeverOverwriteTheirNeighbours) {
   store({guarantee("1", "31.12.1990", 3.4e38, "Riesig"), guarantee("2", "31.12.1990", 12345678.5, "Breit")});
   EXPECT_FALSE(run(std::string(kShow) + "N1{Enter}"));
-  EXPECT_EQ(row(9, 46, 26), "Sicherheit:*********** DM ") << screen();
+  EXPECT_EQ(row(9, 46, 26), "Sicherheit:    zu groß DM ") << screen();
   EXPECT_FALSE(run(std::string(kShow) + "N1{Enter}N2{Enter}"));
-  EXPECT_EQ(row(9, 46, 26), "Sicherheit:12345678.50 DM ") << "the next record's amount over the stars\n" << screen();
+  EXPECT_EQ(row(9, 46, 26), "Sicherheit:12345678.50 DM ") << "the next record's amount over the words\n" << screen();
   // The list: the wider amount whole in the blanks after the return date,
-  // the value that fits nowhere as stars, the total moved left before " DM".
+  // the value that fits nowhere and the total it is in as "zu groß".
   EXPECT_FALSE(run(std::string(kShow) + "Axx"));
-  EXPECT_EQ(row(17, 41, 39), "01.02.1990    31.12.1990   ********* DM") << screen();
+  EXPECT_EQ(row(17, 41, 39), "01.02.1990    31.12.1990     zu groß DM") << screen();
   EXPECT_EQ(row(18, 41, 39), "01.02.1990    31.12.1990 12345678.50 DM");
-  EXPECT_EQ(row(22, 48, 32), std::string(19, ' ') + "********** DM") << screen();
+  EXPECT_EQ(row(22, 48, 32), std::string(19, ' ') + "   zu groß DM") << screen();
   // Without the huge one, the total that is wider than its format moves left.
   std::filesystem::remove(dataDir / kGuaranteeFile);
   store({guarantee("2", "31.12.1990", 12345678.5, "Breit"), guarantee("3", "31.12.1990", 99999999, "Breiter")});
