@@ -25,6 +25,18 @@ inline constexpr const char* kPayeeAccountFile = "Konto.dat";
 const RecordLayout<UserAccount>& userAccountLayout();
 const RecordLayout<PayeeAccount>& payeeAccountLayout();
 
+// The bytes to store for account n: a changed account keeps what its record
+// holds in the bytes no field owns (read from the file now), a new one has
+// blanks there.
+template <typename Account>
+std::string accountBytes(RecordFile& file, long long n, bool isNew, const RecordLayout<Account>& layout,
+                         const Account& account) {
+  std::string bytes;
+  if (!isNew && !file.read(n, bytes)) bytes.clear();
+  layout.encodeOver(bytes, account);
+  return bytes;
+}
+
 // The result of a search from record 1: the number of the first record
 // that matched (0 when none did) and the last record read; `status` tells
 // why a search stopped before the end when a read failed.

@@ -23,9 +23,10 @@ constexpr std::uint8_t kNormal = makeAttr(7, 0);
 
 void showCheque(BankProgram& p, const ChequeRecord& c) {
   VideoMemory& v = p.host.video;
-  v.writeAt(7, 24, fitted(c.euroChequeMark, 1), kInverse);
-  v.writeAt(7, 41, fitted(c.cashChequeMark, 1), kInverse);
-  v.writeAt(7, 60, fitted(c.vrChequeMark, 1), kInverse);
+  // Each mark field whole, all four bytes of it.
+  v.writeAt(7, 24, fitted(c.euroChequeMark, 4), kInverse);
+  v.writeAt(7, 41, fitted(c.cashChequeMark, 4), kInverse);
+  v.writeAt(7, 60, fitted(c.vrChequeMark, 4), kInverse);
   v.writeAt(9, 24, fitted(c.chequeNo, 13), kInverse);
   v.writeAt(9, 60, fitted(c.issueDate, 10), kInverse);
   v.writeAt(11, 24, fitted(c.accountNo, 12), kInverse);

@@ -58,9 +58,7 @@ ShownSum deductionNet(const DeductionRecord& r) {
 }
 
 float deductionTotal(const DeductionRecord& r) {
-  const ShownSum net = deductionNet(r);
-  if (!net.leftOut) return static_cast<float>(net.total());
-  float total = 0;  // a damaged position: the plain sum, as it always was
+  float total = 0;
   for (const DeductionPosition& pos : r.positions) total += pos.netAmount;
   return total;
 }

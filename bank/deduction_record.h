@@ -47,8 +47,9 @@ DeductionRecord decodeDeduction(std::string_view bytes);
 // whole cents, so that it is the sum of the amounts the screen, the list
 // and the printout show above it.
 ShownSum deductionNet(const DeductionRecord& r);
-// The stored NetTotal: that sum as a single (with a damaged position that
-// cannot be counted, the plain single sum).
+// The stored NetTotal: the ten net amounts added in single precision in
+// position order, as the files have always held it (3 x 1.10 is 3.3000002).
+// What the screens, the list and the printout show is deductionNet.
 float deductionTotal(const DeductionRecord& r);
 
 // The value-added tax of a net total in cents at a rate in hundredths of a

@@ -67,7 +67,8 @@ Next enterPayee(BankProgram& p, RecordFile& file, long long n, bool isNew) {
         return Next::ReturnToMenu;
       }
       if (k.ch == 'S' || k.ch == 's') {
-        if (storeAccountRecord(p, file, n, isNew, payeeAccountLayout().encode(fromValues(values)))) {
+        if (storeAccountRecord(p, file, n, isNew,
+                               accountBytes(file, n, isNew, payeeAccountLayout(), fromValues(values)))) {
           p.host.files.closeAll();
           p.host.pause(3000);
         }

@@ -59,7 +59,7 @@ Next enterAccount(BankProgram& p, RecordFile& file, long long n, bool isNew) {
     p.host.video.writeAt(kPositions[i].row, kPositions[i].col, values[i], p.host.video.attribute());
   };
   if (askSequence(p, kSteps, values, hooks) == SequenceEnd::Abandoned) return Next::ReturnToMenu;
-  if (storeAccountRecord(p, file, n, isNew, userAccountLayout().encode(fromValues(values)))) {
+  if (storeAccountRecord(p, file, n, isNew, accountBytes(file, n, isNew, userAccountLayout(), fromValues(values)))) {
     p.host.files.closeAll();
     p.host.pause(3000);
   }

@@ -27,12 +27,11 @@ void printGuarantee(GarvelProgram& p, const GuaranteeRecord& r);
 // GARVEL.DAT opened (created empty when missing); nullptr when it cannot be,
 // the user told.
 std::shared_ptr<RecordFile> openGuarantees(GarvelProgram& p);
-// The rounded count of the open file; -1 when its length cannot be read
-// (the user told).
-long long roundedCount(GarvelProgram& p, RecordFile& file);
-// Record n (a trailing partial record padded with blanks); false when it
-// cannot be read, a read error told. The bytes alone let a filter look at
-// a field before the record is decoded.
+// The number of whole guarantees in the open file (a torn last record is
+// none); -1 when its length cannot be read (the user told).
+long long guaranteeCount(GarvelProgram& p, RecordFile& file);
+// Record n; false when it cannot be read, a read error told. The bytes
+// alone let a filter look at a field before the record is decoded.
 bool readGuaranteeBytes(GarvelProgram& p, RecordFile& file, long long n, std::string& bytes);
 bool readGuarantee(GarvelProgram& p, RecordFile& file, long long n, GuaranteeRecord& out);
 // The due year of a record's bytes.

@@ -14,17 +14,14 @@ std::shared_ptr<RecordFile> openGuarantees(GarvelProgram& p) {
   return openDataFile(p, kGuaranteeFile, kGuaranteeRecordLength);
 }
 
-long long roundedCount(GarvelProgram& p, RecordFile& file) {
-  const long long length = file.length();
-  if (length < 0) {
-    tellReadError(p, file.lastStatus());
-    return -1;
-  }
-  return guaranteeCount(length);
+long long guaranteeCount(GarvelProgram& p, RecordFile& file) {
+  const long long count = file.count();
+  if (tellReadError(p, file.lastStatus())) return -1;
+  return count;
 }
 
 bool readGuaranteeBytes(GarvelProgram& p, RecordFile& file, long long n, std::string& bytes) {
-  if (file.readPart(n, bytes)) return true;
+  if (file.read(n, bytes)) return true;
   if (!tellReadError(p, file.lastStatus()))
     tellReadError(p, IoStatus{IoError::Missing, ENOENT});  // the file became shorter meanwhile
   return false;

@@ -72,7 +72,7 @@ ShowNext listAll(GarvelProgram& p) {
   p.say(cp437("▐      Zum Auflisten der Daten eine Taste drücken.    ▐ "));
   auto file = openGuarantees(p);
   if (!file) return ShowNext::Menu;
-  const long long count = roundedCount(p, *file);
+  const long long count = guaranteeCount(p, *file);
   if (count < 0) return ShowNext::Menu;
   if (count < 1) {
     tellNoGuarantees(p);
@@ -87,7 +87,7 @@ ShowNext listByYear(GarvelProgram& p) {
   p.host.files.closeAll();
   auto file = openGuarantees(p);
   if (!file) return ShowNext::Menu;
-  const long long count = roundedCount(p, *file);
+  const long long count = guaranteeCount(p, *file);
   if (count < 0) return ShowNext::Menu;
   if (count < 1) {
     tellNoGuarantees(p);

@@ -27,12 +27,6 @@ using GuaranteeEdit = GuaranteeRecord;
 // Byte 251 belongs to no field and is written as a blank.
 const RecordLayout<GuaranteeRecord>& guaranteeLayout();
 
-// The number of guarantees: the file length / 252, rounded to the nearest
-// whole number (a partial record of at least half the length counts).
-long long guaranteeCount(long long fileLength);
-// NextRecordNo: the file length / 252 + 1, rounded to the nearest whole number.
-long long nextRecordNo(long long fileLength);
-
 // DueYear: the last two characters of the return date as stored.
 std::string_view dueYear(std::string_view returnDate);
 
@@ -41,5 +35,11 @@ std::string_view dueYear(std::string_view returnDate);
 // blanks and signs between them do not count, so a number with letters is
 // found by typing its digits. A number without digits other than zeros gives "".
 std::string certificateDigits(std::string_view certificateNo);
+
+// A certificate number typed just as it is stored: the same characters
+// once the blanks at both ends are dropped, upper and lower case (the
+// umlauts too) not minding. Such a record goes before one that only has the
+// same digits ("300" finds "300" before "A-300").
+bool sameCertificateNo(std::string_view typed, std::string_view stored);
 
 }  // namespace finovar

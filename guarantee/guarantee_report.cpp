@@ -59,7 +59,7 @@ void screenReport(GarvelProgram& p, const std::string& year) {
   frame(v, 20, 4, kNormal);
   v.writeAt(21, 5, cp437(" Der Gesamt-Bürgschaftsbetrag für das ausgewählte Jahr =               "), kInverse);
   v.setScrollWindow(4, 20);
-  const long long count = roundedCount(p, *file);
+  const long long count = guaranteeCount(p, *file);
   std::string bytes;
   for (long long n = 1; n <= count; ++n) {
     if (!readGuaranteeBytes(p, *file, n, bytes)) break;
@@ -129,7 +129,7 @@ GarvelNext reportByDueYear(GarvelProgram& p) {
       if (p.outputAnswer == "B" || p.outputAnswer == "b") {
         screenReport(p, p.dueYear);
       } else {
-        const long long count = roundedCount(p, *file);
+        const long long count = guaranteeCount(p, *file);
         if (count > 0) printerReport(p, *file, count, p.dueYear);
       }
       return GarvelNext::ReturnToGuaranteeMenu;

@@ -12,11 +12,10 @@ enum class Entered { Stored, Corrected, Abandoned };
 
 // Stores the working copy as a new record: NextRecordNo of the file as it
 // is at this moment (under the file's lock), so that a guarantee another
-// program added meanwhile is never overwritten. A trailing partial record
-// that the rounded count takes in is first completed with blanks, so the new
-// one follows a whole record instead of a gap.
+// program added meanwhile is never overwritten. A torn last record is no
+// guarantee: the new one is written where it begins.
 bool storeNewGuarantee(GarvelProgram& p, RecordFile& file) {
-  return appendRecord(p, file, guaranteeLayout().encode(p.edit), RecordFile::TrailingPart::KeepFromHalf) != 0;
+  return appendRecord(p, file, guaranteeLayout().encode(p.edit)) != 0;
 }
 
 // Steps 2 to 6: the fields, the confirmation, the store.

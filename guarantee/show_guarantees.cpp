@@ -13,25 +13,33 @@ namespace {
 
 constexpr unsigned char kEsc = 27;
 
-// The first record, from 1 to count, whose certificate number has the
-// wanted digits (0: none); -1 when a record could not be read (told).
-long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, const std::string& wanted,
-                          GuaranteeRecord& r) {
+// The first record, from 1 to count, whose certificate number is the one
+// typed as it stands, else the first with its digits (0: none); -1 when a
+// record could not be read (told). `bytes` holds the record found.
+long long findCertificate(GarvelProgram& p, RecordFile& file, long long count, const std::string& typed,
+                          std::string& bytes) {
   static const std::size_t offset = static_cast<std::size_t>(guaranteeLayout().offsetOf("CertificateNo"));
-  std::string bytes;
+  const std::string wanted = certificateDigits(typed);
+  long long byDigits = 0;
+  std::string first;
   for (long long n = 1; n <= count; ++n) {
     if (!readGuaranteeBytes(p, file, n, bytes)) return -1;
-    if (certificateDigits(std::string_view(bytes).substr(offset, 20)) == wanted) {
-      r = guaranteeLayout().decode(bytes);
-      return n;
+    const std::string_view number = std::string_view(bytes).substr(offset, 20);
+    if (sameCertificateNo(typed, number)) return n;
+    if (byDigits == 0 && certificateDigits(number) == wanted) {
+      byDigits = n;
+      first = bytes;
     }
   }
-  return 0;
+  bytes = std::move(first);
+  return byDigits;
 }
 
 // ChangeGuarantee: the stored values typed over, confirmed, written back
-// into record n. "N" at the confirmation starts again from the stored values.
-void changeGuarantee(GarvelProgram& p, RecordFile& file, long long n, const GuaranteeRecord& stored) {
+// into record n (`bytes`, as read); the byte no field owns keeps what the
+// record held. "N" at the confirmation starts again from the stored values.
+void changeGuarantee(GarvelProgram& p, RecordFile& file, long long n, std::string bytes) {
+  const GuaranteeRecord stored = guaranteeLayout().decode(bytes);
   for (bool again = false;; again = true) {
     p.edit = stored;
     // After "N" the form shows again what the fields offer: the stored values.
@@ -42,7 +50,8 @@ void changeGuarantee(GarvelProgram& p, RecordFile& file, long long n, const Guar
     for (;;) {
       if (!confirmed(p, "5024010101021")) break;
       p.setMessageRow(0);
-      if (storeRecord(p, file, n, guaranteeLayout().encode(p.edit))) {
+      guaranteeLayout().encodeOver(bytes, p.edit);
+      if (storeRecord(p, file, n, bytes)) {
         p.eb.cell(BlockCell::CursorShown) = 0;
         return;
       }
@@ -60,15 +69,15 @@ ShowNext findByNumber(GarvelProgram& p, RecordFile& file, long long count) {
     const ExitCode code = p.field("142611200007", numberText(0.0));
     if (code == ExitCode::Back) continue;
     if (code == ExitCode::Escape) return ShowNext::Menu;
-    const std::string wanted = certificateDigits(p.eb.content);
-    GuaranteeRecord r;
-    const long long n = findCertificate(p, file, count, wanted, r);
+    std::string bytes;
+    const long long n = findCertificate(p, file, count, p.eb.content, bytes);
     if (n < 0) continue;
     if (n == 0) {
       p.say("* Tut mir Leid, diese Urkunde ist mir leider nicht bekannt.");
       p.host.pause(3000);
       continue;
     }
+    const GuaranteeRecord r = guaranteeLayout().decode(bytes);
     showGuaranteeValues(p.host.video, r);
     p.say(cp437("         ▐ (D)rucken   ▌ (N)eu  ▌ Esc= Ende  ▌ (Ä)ndern ▌         "));
     const unsigned char choice = waitForChoice(p.host, "DdNn\x8E\x84");
@@ -83,7 +92,7 @@ ShowNext findByNumber(GarvelProgram& p, RecordFile& file, long long count) {
         printGuarantee(p, r);
         return ShowNext::Again;
       default:  // Ä, ä
-        changeGuarantee(p, file, n, r);
+        changeGuarantee(p, file, n, bytes);
         return ShowNext::Menu;
     }
   }
@@ -95,7 +104,7 @@ GarvelNext showGuarantees(GarvelProgram& p) {
     showGuaranteeMask(p.host, p.currency());
     auto file = openGuarantees(p);
     if (!file) return GarvelNext::ReturnToGuaranteeMenu;
-    const long long count = roundedCount(p, *file);
+    const long long count = guaranteeCount(p, *file);
     if (count < 0) return GarvelNext::ReturnToGuaranteeMenu;
     p.setMessageRow(24);
     p.eb.cell(BlockCell::CursorShown) = 0;

@@ -2,6 +2,8 @@
 // What every program that reads input holds for its whole run: the host,
 // the one EntryBlock and the engine, with the two calls the screens make
 // all the time (read a field, show a message).
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/entry_block.h"
@@ -16,6 +18,8 @@ struct EntrySession {
   Host& host;
   EntryBlock eb;
   Engine engine;
+  // The files whose torn last record the user has been told of in this run.
+  std::set<std::filesystem::path> toldTornFiles;
 
   // Sets descriptor, content and calls the engine; returns how the field was left.
   ExitCode field(const std::string& descriptor, const std::string& content);

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/terminal/cp437.h"
+#include "program/torn_record.h"
 #include "screen/direct_video.h"
 #include "screen/list_loop.h"
 
@@ -28,6 +29,8 @@ std::shared_ptr<RecordFile> openDataFile(EntrySession& p, std::string_view name,
   auto file = p.host.files.open(name, recordLength, &status);
   if (!file) tell(p, cp437("Datei ") + std::string(name) + cp437(" nicht zu öffnen: ") +
                          ioErrorText(status, ErrorContext::OpeningFile));
+  else
+    tellTornRecord(p, *file);
   return file;
 }
 
@@ -43,9 +46,9 @@ long long newRecordNumber(EntrySession& p, RecordFile& file) {
   return count + 1;
 }
 
-long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes, RecordFile::TrailingPart part) {
+long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes) {
   long long n = 0;
-  IoStatus status = file.append(bytes, n, part);
+  IoStatus status = file.append(bytes, n);
   if (status.ok()) return n;
   tell(p, cp437("Nicht gespeichert: ") + ioErrorText(status));
   return 0;

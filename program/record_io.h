@@ -17,7 +17,8 @@ namespace finovar {
 std::string ioErrorText(const IoStatus& status, ErrorContext context = ErrorContext::UsingFile);
 
 // Opens (creating it empty when missing) a data file; on failure tells the
-// user on the message line, pauses, and returns nullptr.
+// user on the message line, pauses, and returns nullptr. A file that ends in
+// part of a record is told once in the program's run (tellTornRecord).
 std::shared_ptr<RecordFile> openDataFile(EntrySession& p, std::string_view name, int recordLength);
 
 // When a read failed (`status` not ok), tells the user and returns true.
@@ -31,8 +32,7 @@ long long newRecordNumber(EntrySession& p, RecordFile& file);
 // Stores a new record at the end of the file as it is now (another program
 // may have stored since the screen opened); its number, or 0 when the disk
 // refused (told to the user, nothing reported as stored).
-long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes,
-                       RecordFile::TrailingPart part = RecordFile::TrailingPart::Overwrite);
+long long appendRecord(EntrySession& p, RecordFile& file, std::string_view bytes);
 
 // Stores record n in place (a change of the record that was read); on failure tells the user and returns false (nothing is
 // reported as stored).

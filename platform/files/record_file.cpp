@@ -51,31 +51,6 @@ long long RecordFile::length() {
   return last_.ok() ? knownSize_ : -1;
 }
 
-bool RecordFile::readPart(long long n, std::string& out) {
-  if (read(n, out)) return true;  // a whole record, mostly from the read-ahead block
-  if (!last_.ok()) return false;
-  const long long size = length();
-  if (size < 0) return false;
-  const long long len = recordLength_;
-  if (n < 1 || n > LLONG_MAX / len || (n - 1) * len >= size) return false;
-  if (n <= size / len) return read(n, out);
-  std::string bytes(static_cast<std::size_t>(len), ' ');
-  const long long want = size - (n - 1) * len;
-  long long got = 0;
-  while (got < want) {
-    const long long r = io_.pread(fd_, bytes.data() + got, static_cast<std::size_t>(want - got), (n - 1) * len + got);
-    if (r == -EINTR) continue;
-    if (r < 0) {
-      last_ = statusFromErrno(static_cast<int>(-r));
-      return false;
-    }
-    if (r == 0) break;
-    got += r;
-  }
-  out = std::move(bytes);
-  return true;
-}
-
 bool RecordFile::fillBuffer(long long first) {
   dropBuffer();
   long long len = recordLength_;
@@ -123,7 +98,7 @@ void RecordFile::copyOut(long long n, std::string& out) const {
   std::memcpy(out.data(), buffer_.data() + static_cast<std::size_t>(n - bufferFirst_) * len, len);
 }
 
-IoStatus RecordFile::append(std::string_view record, long long& n, TrailingPart part) {
+IoStatus RecordFile::append(std::string_view record, long long& n) {
   n = 0;
   if (fd_ < 0) return last_ = kClosed;
   if (int r = io_.lock(fd_); r < 0) return last_ = statusFromErrno(-r);
@@ -132,14 +107,8 @@ IoStatus RecordFile::append(std::string_view record, long long& n, TrailingPart 
   if (size < 0) {
     status = statusFromErrno(static_cast<int>(-size));
   } else {
-    long long next = size / recordLength_ + 1;
-    if (part == TrailingPart::KeepFromHalf && size % recordLength_ * 2 >= recordLength_) {
-      std::string kept;
-      if (!readPart(next, kept)) status = last_.ok() ? kNotARecord : last_;
-      else status = write(next, kept);
-      ++next;
-    }
-    if (status.ok()) status = write(next, record);
+    const long long next = size / recordLength_ + 1;
+    status = write(next, record);
     if (status.ok()) n = next;
   }
   io_.unlock(fd_);

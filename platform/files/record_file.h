@@ -73,10 +73,6 @@ class RecordFile {
   long long count();
   // The file's length in bytes (-1 when it cannot be read; see lastStatus()).
   long long length();
-  // For a file that counts a trailing partial record as one: the bytes of
-  // record n that the file holds, padded with blanks to the record length.
-  // False when it holds none of them or reading failed.
-  bool readPart(long long n, std::string& out);
   // Record n (1-based) into `out` (recordLength bytes). False when n is not a
   // whole record of the file or reading failed (see lastStatus()).
   bool read(long long n, std::string& out) {
@@ -105,11 +101,8 @@ class RecordFile {
   // Stores a new record after the last whole record the file holds at this
   // moment, under an exclusive lock, so that two programs storing at once
   // never take the same number; `n` is the number it got. A trailing partial
-  // record is overwritten, or with KeepFromHalf, when it holds at least half
-  // a record, first completed with blanks and kept (for a program that
-  // counts such a part as a record).
-  enum class TrailingPart { Overwrite, KeepFromHalf };
-  IoStatus append(std::string_view record, long long& n, TrailingPart part = TrailingPart::Overwrite);
+  // record is overwritten.
+  IoStatus append(std::string_view record, long long& n);
   // Stores new records after the last whole record, all of them or none:
   // under the exclusive lock, in one positioned write, synced; when any
   // step fails the file is cut back to what it held before (a trailing

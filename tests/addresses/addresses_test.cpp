@@ -121,6 +121,18 @@ class RacingIo : public FileIo {
   bool raced = false;
 };
 
+TEST_F(Addresses, ATornLastAddressIsToldOnceAndTheNextOneTakesItsPlace) {
+  std::ofstream(dataDir / kAddressFile, std::ios::binary) << std::string(kLength, 'A') << std::string(200, 'x');
+  host->terminal.keepHistory(true);
+  // The notice and its key when the screen opens the file.
+  EXPECT_FALSE(run(item(1) + "x" + "{Enter}Meier{Enter}" + std::string(12, '\r') + "s"));
+  EXPECT_TRUE(everShown("dormix.dat endet mit einem unvollständigen Satz (200 von"));
+  EXPECT_TRUE(everShown("465 Bytes); der nächste gespeicherte Satz ersetzt ihn."));
+  ASSERT_EQ(file(kAddressFile).size(), 2u * kLength);
+  EXPECT_EQ(field(file(kAddressFile), kLength + 15, 5), "Meier");
+  EXPECT_TRUE(everShown(" Adresse Nr. 2 gespeichert."));
+}
+
 TEST_F(Addresses, ANewAddressTakesItsNumberWhenStoredAndKeepsTheOtherProgramsOne) {
   RacingIo io;
   io.path = dataDir / kAddressFile;

@@ -179,12 +179,20 @@ TEST_F(Accounts, NoUserAccountsYet) {
   EXPECT_TRUE(std::filesystem::exists(dataDir / "benutzer.dat"));
 }
 
-TEST_F(Accounts, APartialLastRecordIsOverwrittenByTheNextOne) {
+// The part is told when the file is opened (a key closes the notice), then
+// overwritten by the next record.
+TEST_F(Accounts, APartialLastRecordIsToldAndOverwrittenByTheNextOne) {
   storeUsers({{"Erster", "", "", "", "", "", "", "1", "", "J"}});
   { std::ofstream(dataDir / "benutzer.dat", std::ios::binary | std::ios::app) << std::string(70, 'x'); }
-  EXPECT_FALSE(run(std::string(kCreateUser) + kMeyer));
+  host->terminal.keepHistory(true);
+  EXPECT_FALSE(run(std::string(kCreateUser) + "x" + kMeyer));
   ASSERT_EQ(fileBytes("benutzer.dat").size(), 300u);
   EXPECT_EQ(user(2).name.substr(0, 11), "Meyer, Hans");
+  bool told = false;
+  for (const VideoMemory& v : host->terminal.history())
+    told = told || utf8FromCp437(v.text(10)).find("benutzer.dat endet mit einem unvollständigen Satz (70") !=
+                       std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 TEST_F(Accounts, PayeeNameLookupComparesElevenCharactersExactly) {
@@ -212,14 +220,25 @@ TEST_F(Accounts, PayeeNameLookupComparesElevenCharactersExactly) {
   }
 }
 
-TEST_F(Accounts, PayeeChangeConfirmedUnchangedRewritesIdenticalContent) {
+// A change confirmed with nothing changed rewrites the record byte for
+// byte, the bytes no field owns too (leftovers an old program kept there).
+TEST_F(Accounts, AChangeConfirmedUnchangedRewritesTheRecordByteForByte) {
   storePayees({{"Huber", "Ring 3", "8000", "Muenchen", "1", "Volksbank", "Muenchen", "  77", "123", "70090100",
                 "Kd.-Nr. 5"}});
-  const std::string before = fileBytes("Konto.dat");
+  std::string payees = fileBytes("Konto.dat");
+  payees.replace(163, 17, std::string("\0\0Rest alter D\xE1t", 17));
+  std::ofstream(dataDir / "Konto.dat", std::ios::binary | std::ios::trunc) << payees;
   EXPECT_FALSE(run(std::string(kShowPayee) + "eHuber{Enter}" + "Ä" +
                    "{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}S"));
-  EXPECT_EQ(fileBytes("Konto.dat"), before);
+  EXPECT_EQ(fileBytes("Konto.dat"), payees);
   EXPECT_EQ(payee(1).bankPlace, "Muenchen" + std::string(12, ' '));
+
+  storeUsers({{"Meyer", "Ring 3", "8000", "Muenchen", "Volksbank", "Muenchen", "  77", "123", "70090100", "J"}});
+  std::string users = fileBytes("benutzer.dat");
+  users.replace(148, 2, std::string("\0\0", 2));
+  std::ofstream(dataDir / "benutzer.dat", std::ios::binary | std::ios::trunc) << users;
+  EXPECT_FALSE(run(std::string(kShowUser) + "123{Enter}" + "Ä" + "{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}{F1}J"));
+  EXPECT_EQ(fileBytes("benutzer.dat"), users);
 }
 
 TEST_F(Accounts, PayeeCreateWritesNothingUntilS) {
@@ -348,7 +367,7 @@ TEST_F(AccountStoreFails, AnUnknownCountNeverPutsANewAccountOnRecordOne) {
   storeUsers({{"Erster", "", "", "", "", "", "", "1", "", "J"}});
   const std::string before = fileBytes("benutzer.dat");
   RefusingIo io;
-  io.sizeFailures = 1;  // the length cannot be read once, then it can again
+  io.sizeFailures = 2;  // the length cannot be read (on opening, then for the count), then it can again
   host = std::make_unique<TestHost>(dataDir, Date{1990, 6, 15}, FINOVAR_BIN_DIR, io);
   host->terminal.keepHistory(true);
   EXPECT_FALSE(run(std::string(kCreateUser) + kMeyer));

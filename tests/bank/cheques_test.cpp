@@ -160,6 +160,9 @@ TEST_F(Cheques, ChequeNumbersAreComparedByNumericValue) {
   EXPECT_EQ(row(13, 24, 6), "Zander");
   EXPECT_EQ(row(15, 52, 11), "     2.00  ");
   EXPECT_EQ(attr(15, 52), makeAttr(0, 7));
+  // The three kind fields whole: four inverse cells each.
+  EXPECT_EQ(row(7, 24, 4) + row(7, 41, 4) + row(7, 60, 4), "X           ") << screen();
+  for (const int col : {24, 27, 41, 44, 60, 63}) EXPECT_EQ(attr(7, col), makeAttr(0, 7)) << col;
   SetUp();
   store("99", 1);
   host->terminal.keepHistory(true);
@@ -235,12 +238,12 @@ TEST_F(Cheques, DamagedRecordsAreShownAndListedWithoutACrash) {
   store("1", std::numeric_limits<float>::quiet_NaN());
   store("2", 3.4e38f);
   std::ofstream(dataDir / "SCHECK.90", std::ios::binary | std::ios::app) << "partial";
-  EXPECT_FALSE(run(kShowCheques + "e2{Enter}"));
+  EXPECT_FALSE(run(kShowCheques + "x" + "e2{Enter}"));  // x: the key after the torn record's notice
   EXPECT_EQ(row(15, 40, 21), std::string(12, ' ') + "  zu groß") << screen();
   SetUp();
   store("1", std::numeric_limits<float>::quiet_NaN());
   std::ofstream(dataDir / "SCHECK.90", std::ios::binary | std::ios::app) << "partial";
-  EXPECT_FALSE(run(kShowCheques + "lx"));
+  EXPECT_FALSE(run(kShowCheques + "x" + "lx"));
   EXPECT_EQ(row(23, 57, 13), "********** DM") << screen();
 }
 

@@ -175,12 +175,12 @@ TEST_F(Debits, ADamagedFileIsShownAndListedWithoutItsBrokenAmount) {
   bytes += std::string(100, 'Z');  // a partial record at the end
   std::ofstream(dataDir / "NLAST.90", std::ios::binary | std::ios::trunc) << bytes;
   host->terminal.keepHistory(true);
-  EXPECT_FALSE(run(kShow + "e2{Enter}"));
+  EXPECT_FALSE(run(kShow + "x" + "e2{Enter}"));  // x: the key after the torn record's notice
   EXPECT_EQ(row(15, 57, 9), "*********") << screen();
   EXPECT_TRUE(shown(24, "keine Zahl"));
   SetUp();
   std::ofstream(dataDir / "NLAST.90", std::ios::binary | std::ios::trunc) << bytes;
-  EXPECT_FALSE(run(kShow + "axyxyxy"));
+  EXPECT_FALSE(run(kShow + "x" + "axyxyxy"));
   EXPECT_EQ(row(21, 69, 12), "     7.00 DM") << screen();
   EXPECT_NE(row(16, 60).find("*"), std::string::npos) << screen();
   EXPECT_TRUE(onRow(23, "Nicht in der Summe: 1")) << screen();

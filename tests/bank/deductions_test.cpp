@@ -317,13 +317,13 @@ TEST_F(Deductions, TotalsAreTheSumsOfTheAmountsShown) {
   EXPECT_NE(form.find(cp437("Kürzung:") + std::string(15, ' ') + "45964.78 DM\r\n"), std::string::npos) << form;
   EXPECT_NE(form.find(".:" + std::string(16, ' ') + "6435.07 DM\r\n"), std::string::npos) << form;
   EXPECT_NE(form.find(".:" + std::string(15, ' ') + "52399.85 DM\r\n"), std::string::npos) << form;
-  // A new deduction shows and stores the total of the net amounts it shows.
+  // A new deduction shows the total of the net amounts it shows and stores
+  // their single-precision sum, as the files always held it.
   SetUp();
   std::string keys = kNewDeduction + "7{Enter}15.06.1990Huber{Enter}";
   for (const char* price : seven) keys += std::string("1{Enter}1{Enter}A{Enter}1{Enter}") + price + "{Enter}";
   EXPECT_FALSE(run(keys + "{F10}Zu teuer{Enter}"));
-  EXPECT_FLOAT_EQ(deduction(1).netTotal, 45964.78f);
-  EXPECT_EQ(amountText(deduction(1).netTotal), " 45964.78");
+  EXPECT_EQ(deduction(1).netTotal, single);
 }
 
 // The rate of FINOVAR_MWST names and computes the tax of the list and the
@@ -385,13 +385,13 @@ TEST_F(Deductions, DamagedRecordsAreShownAndListedWithoutACrash) {
   r.positions[0].netAmount = 3.4e38f;
   store(r);
   std::ofstream(dataDir / "KUERZ.90", std::ios::binary | std::ios::app) << "2            partial";
-  EXPECT_FALSE(run(kShowDeductions + "e1{Enter}"));
+  EXPECT_FALSE(run(kShowDeductions + "x" + "e1{Enter}"));  // x: the key after the torn record's notice
   EXPECT_EQ(row(7, 61, 12), "  zu groß DM") << "the total of a net amount too large to count\n" << screen();
   EXPECT_EQ(row(11, 61, 12), "  zu groß DM") << "a number, too large for its place\n" << screen();
   SetUp();
   store(r);
   std::ofstream(dataDir / "KUERZ.90", std::ios::binary | std::ios::app) << "2            partial";
-  EXPECT_FALSE(run(kShowDeductions + "l" + "x"));
+  EXPECT_FALSE(run(kShowDeductions + "x" + "l" + "x"));
   EXPECT_NE(row(1).find("Es ist kein weiterer Datensatz vorhanden."), std::string::npos) << screen();
   EXPECT_EQ(row(21, 57, 13), "   zu groß DM") << "a net amount too large to count\n" << screen();
 }

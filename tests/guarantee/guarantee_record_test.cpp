@@ -39,17 +39,19 @@ TEST(GuaranteeRecord, FieldsStandAtTheirOffsetsAndTheLastByteIsBlank) {
   EXPECT_EQ(layout.decode(bytes).securityAmount, 1234.5);
 }
 
-TEST(GuaranteeRecord, CountAndNextRecordNoRoundTheLength) {
+TEST(GuaranteeRecord, ACertificateNumberTypedAsStoredIsTheSameWithoutItsEndBlanksAndCase) {
   struct Case {
-    long long length, count, next;
+    const char* typed;
+    const char* stored;
+    bool same;
   };
   const Case cases[] = {
-      {0, 0, 1}, {125, 0, 1}, {126, 1, 2}, {252, 1, 2}, {252 + 125, 1, 2}, {252 + 126, 2, 3}, {504, 2, 3},
+      {"300", "300                 ", true},  {" 300 ", "300", true},         {"300", "A-300", false},
+      {"a-300", "A-300", true},              {"\x84" "b", "\x8e" "B", true},   {"0012", "12", false},
+      {"12", "1 2", false},                  {" 0", "0", true},              {"", "", false},
+      {"  ", "                    ", false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(guaranteeCount(c.length), c.count) << c.length;
-    EXPECT_EQ(nextRecordNo(c.length), c.next) << c.length;
-  }
+  for (const Case& c : cases) EXPECT_EQ(sameCertificateNo(c.typed, c.stored), c.same) << c.typed << "|" << c.stored;
 }
 
 TEST(GuaranteeRecord, DueYearAndCertificateDigits) {

@@ -142,29 +142,35 @@ TEST_F(GarvelRun, AmountsAreTakenToTheCentInDoublePrecision) {
   EXPECT_EQ(row(17, 57, 11), "  246913.40") << screen();
 }
 
-// A file that ends in part of a record (a copy broken off, a damaged disk):
-// at least half a record counts as one, is shown, and is completed with
-// blanks before a new guarantee follows it; less than half is overwritten.
-TEST_F(GarvelRun, TrailingPartOfAtLeastHalfARecordCountsAndIsCompletedBeforeTheNext) {
-  store({guarantee("1", "31.12.1990", 10, "Erster")});
-  const std::string part = guaranteeLayout().encode(guarantee("2", "31.12.1991", 20, "Halber")).substr(0, 200);
-  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << part;
-  EXPECT_FALSE(run("{Down}{Enter}N2{Enter}"));
-  EXPECT_EQ(row(13, 35, 6), "Halber") << "the partial record is the second guarantee\n" << screen();
-
-  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
-  ASSERT_EQ(file().size(), 3 * 252u);
-  EXPECT_EQ(bytes(2), part + std::string(52, ' '));
-  EXPECT_EQ(record(3).principal.substr(0, 13), "Bauherr Meier");
+// A file that ends in part of a record (the old program broke off while it
+// wrote one): told once when the file is first opened, never counted, shown
+// or found, and the next guarantee is written where the part begins.
+TEST_F(GarvelRun, ATornLastRecordIsToldOnceAndTheNextGuaranteeTakesItsPlace) {
+  const std::string half = guaranteeLayout().encode(guarantee("2", "31.12.1991", 20, "Halber")).substr(0, 200);
+  for (const std::string& part : {half, std::string(100, 'x')}) {
+    SetUp();
+    store({guarantee("1", "31.12.1990", 10, "Erster")});
+    std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << part;
+    host->terminal.keepHistory(true);
+    // Item 2 with the notice and its key; ESC to the menu; item 2 again
+    // without it: the part is no guarantee "2"; then item 1 stores one.
+    EXPECT_FALSE(run("{Down}{Enter}x{Esc}{Down}{Enter}N2{Enter}{Esc}{Enter}" + entryKeys(kFirst) + "J"));
+    const std::string size = std::to_string(part.size());
+    EXPECT_TRUE(everShown(10, "GARVEL.DAT endet mit einem unvollständigen Satz (" + size + " von")) << size;
+    EXPECT_TRUE(everShown(11, "252 Bytes); der nächste gespeicherte Satz ersetzt ihn.")) << size;
+    EXPECT_TRUE(everShown(24, "Tut mir Leid, diese Urkunde ist mir leider nicht bekannt.")) << size;
+    ASSERT_EQ(file().size(), 2 * 252u) << size;
+    EXPECT_EQ(record(1).principal.substr(0, 6), "Erster");
+    EXPECT_EQ(record(2).principal.substr(0, 13), "Bauherr Meier");
+  }
 }
 
-TEST_F(GarvelRun, TrailingPartOfLessThanHalfARecordIsOverwrittenByTheNext) {
+TEST_F(GarvelRun, ListsAndCountsHoldOnlyWholeRecords) {
   store({guarantee("1", "31.12.1990", 10, "Erster")});
-  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app) << std::string(100, 'x');
-  EXPECT_FALSE(run("{Enter}" + entryKeys(kFirst) + "J"));
-  ASSERT_EQ(file().size(), 2 * 252u);
-  EXPECT_EQ(record(2).principal.substr(0, 13), "Bauherr Meier");
-  EXPECT_EQ(file().find('x'), std::string::npos);
+  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary | std::ios::app)
+      << guaranteeLayout().encode(guarantee("2", "31.12.1990", 20, "Halber")).substr(0, 200);
+  EXPECT_FALSE(run("{Down}{Enter}x" "A" "x"));  // the notice, then one key for the one guarantee
+  EXPECT_EQ(row(22, 67, 13), "     10.00 DM") << screen();
 }
 
 }  // namespace

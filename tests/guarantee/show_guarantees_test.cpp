@@ -26,20 +26,24 @@ TEST_F(GarvelRun, KeysThatAreNoChoiceSelectNothing) {
   EXPECT_TRUE(host->printer.bytes.empty());
 }
 
-TEST_F(GarvelRun, FindByNumberComparesTheDigitsAndShowsTheFirstMatch) {
+// A number typed as it is stored is found first; else the first with its digits.
+TEST_F(GarvelRun, FindByNumberTakesTheNumberAsStoredFirstThenTheFirstWithItsDigits) {
   store({guarantee("A-77", "31.12.1990", 1, "Erster mit Buchstabe"), guarantee("0012", "31.12.1990", 2, "Zwoelf mit Nullen"),
          guarantee("12", "31.12.1990", 3, "Zwoelf ohne"), guarantee("B-2027-002", "31.12.1990", 4, "Mit Jahr"),
-         guarantee("ohne", "31.12.1990", 5, "Ohne Ziffern")});
+         guarantee("ohne", "31.12.1990", 5, "Ohne Ziffern"), guarantee("A-300", "31.12.1990", 6, "Mit A"),
+         guarantee(" 300", "31.12.1990", 7, "Dreihundert")});
   struct Case {
     const char* number;
     const char* principal;
   };
-  const Case cases[] = {{"12", "Zwoelf mit Nullen"}, {"0012", "Zwoelf mit Nullen"}, {"2027002", "Mit Jahr"},
-                        {"77", "Erster mit Buchstabe"}, {"0", "Ohne Ziffern"}, {"0077", "Erster mit Buchstabe"}};
+  const Case cases[] = {{"12", "Zwoelf ohne"},       {"0012", "Zwoelf mit Nullen"}, {"012", "Zwoelf mit Nullen"},
+                        {"2027002", "Mit Jahr"},     {"77", "Erster mit Buchstabe"}, {"0", "Ohne Ziffern"},
+                        {"0077", "Erster mit Buchstabe"}, {"300", "Dreihundert"},   {"0300", "Mit A"}};
   for (const Case& c : cases) {
     EXPECT_FALSE(run(std::string(kShow) + "N" + c.number + "{Enter}"));
     EXPECT_EQ(row(13, 35, 20).substr(0, std::string(c.principal).size()), c.principal) << c.number << "\n" << screen();
   }
+  EXPECT_FALSE(run(std::string(kShow) + "N77{Enter}"));
   // The twelve values at their places, the amounts as ########.##.
   EXPECT_EQ(row(9, 57, 11), "       1.00");
   EXPECT_EQ(row(11, 26, 20), "A-77                ");
@@ -83,12 +87,16 @@ TEST_F(GarvelRun, ChangeAnsweredNBringsBackTheStoredValuesAndJWritesOnlyThatReco
   EXPECT_EQ(attr(8, 22), makeAttr(0, 7)) << "a stored change leads back to the menu\n" << screen();
 }
 
+// The record comes back byte for byte, byte 251 (no field's) with what an
+// old program left in it too.
 TEST_F(GarvelRun, ChangeConfirmedWithEnterInEveryFieldKeepsWhatTheFormShows) {
   GuaranteeRecord r = guarantee("7", "31.12.1991", 1000, "Bauherr");
   r.extraText = "Los 3";
   r.secondAmount = 2500.5;
   r.thirdAmount = 3;
-  store({r});
+  std::string bytes = guaranteeLayout().encode(r);
+  bytes[251] = '\0';
+  std::ofstream(dataDir / kGuaranteeFile, std::ios::binary) << bytes;
   const std::string before = file();
   std::string enterEach;
   for (int i = 0; i < 12; ++i) enterEach += "{Enter}";

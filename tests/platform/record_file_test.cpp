@@ -48,35 +48,6 @@ std::string record(int n, int len, char fill = '.') {
   return r;
 }
 
-TEST(RecordFile, APartOfAtLeastHalfARecordCanBeReadAndKeptByTheNextAppend) {
-  struct Case {
-    std::string tail;
-    std::string second;  // record 2 after the append
-    long long n;         // the new record's number
-  };
-  const Case cases[] = {
-      {"Satz 2", "Satz 2    ", 3},  // six bytes of ten: completed with blanks and kept
-      {"Satz", "neu.......", 2},    // four of ten: overwritten
-  };
-  for (const Case& c : cases) {
-    ScratchDir dir;
-    writeFile(dir / "g.dat", record(1, 10) + c.tail);
-    RecordStore store(dir.path());
-    auto file = store.open("g.dat", 10);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->length(), 10 + static_cast<long long>(c.tail.size()));
-    std::string out;
-    ASSERT_TRUE(file->readPart(2, out));
-    EXPECT_EQ(out, c.tail + std::string(10 - c.tail.size(), ' '));
-    EXPECT_FALSE(file->readPart(3, out));
-    long long n = 0;
-    ASSERT_TRUE(file->append(record(0, 10).replace(0, 6, "neu..."), n, RecordFile::TrailingPart::KeepFromHalf).ok());
-    EXPECT_EQ(n, c.n) << c.tail;
-    EXPECT_EQ(readFile(dir / "g.dat").substr(10, 10), c.second) << c.tail;
-    EXPECT_EQ(readFile(dir / "g.dat").size(), static_cast<std::size_t>(10 * c.n));
-  }
-}
-
 TEST(RecordFile, APartialRecordIsNotCountedAndTheNextNewRecordOverwritesIt) {
   ScratchDir dir;
   writeFile(dir / "konto.dat", record(1, 10) + record(2, 10) + "Satz 3");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string_view>
 #include <sstream>
@@ -26,6 +27,29 @@ std::size_t utf8SequenceIn(std::string_view bytes) {
     if (all) return i;
   }
   return std::string_view::npos;
+}
+
+// The help names every file the demo data go into ("JJ" for the year).
+TEST(Demo, TheHelpNamesEveryFileItWrites) {
+  std::string help;
+  if (FILE* p = ::popen((std::string(FINOVAR_BIN_DIR) + "/finovar-demo --help").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) help.append(buf, n);
+    ::pclose(p);
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("finovar-demo-help-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string why;
+  ASSERT_TRUE(writeDemoData(dir, 1990, why)) << why;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() > 3 && name.substr(name.size() - 3) == ".90") name.replace(name.size() - 2, 2, "JJ");
+    EXPECT_NE(help.find(name), std::string::npos) << name << " is not in the help:\n" << help;
+    ++files;
+  }
+  EXPECT_GE(files, 11);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Demo, FillsAnEmptyOrNewDirectoryWithWholeCp437RecordsOfEveryKindForTheYear) {

@@ -10,8 +10,19 @@ int main(int argc, char** argv) {
   finovar::answerStandardOptions(argc, argv,
                                  {"finovar-demo", "[VERZEICHNIS]",
                                   "Legt in einem leeren Datenverzeichnis (Vorgabe: das aktuelle) Beispieldaten\n"
-                                  "des laufenden Jahres an: eigene Konten, Empfänger, Überweisungen,\n"
-                                  "Lastschriften und Bürgschaften, damit Listen und Formulare gleich zu sehen sind.\n"});
+                                  "des laufenden Jahres an, damit Listen und Formulare gleich zu sehen sind\n"
+                                  "(JJ: die beiden letzten Ziffern des Jahres):\n"
+                                  "  benutzer.dat          eigene Konten\n"
+                                  "  Konto.dat             Empfänger und Zahlungspflichtige\n"
+                                  "  NUEBER.JJ, UEBER.JJ   Überweisungen (Standard- und erweiterte Ausgabe)\n"
+                                  "  NLAST.JJ, LAST.JJ     Lastschriften (Standard- und erweiterte Ausgabe)\n"
+                                  "  KUERZ.JJ              Rechnungskürzungen\n"
+                                  "  SCHECK.JJ             Scheckausgang\n"
+                                  "  GARVEL.DAT            Bürgschaften\n"
+                                  "  dormix.dat            Adressen\n"
+                                  "  TERMIN.JJ             Termine\n"
+                                  "Ein Verzeichnis, das es nicht gibt, wird angelegt; in eines, in dem schon\n"
+                                  "Dateien liegen, schreibt es nichts (Namen mit einem Punkt vorn zählen nicht).\n"});
   finovar::requireReadableSettings();
   const std::filesystem::path dir = argc > 1 ? argv[1] : ".";
   finovar::SystemClock clock(dir);
