@@ -24,9 +24,10 @@ ExitCode askRunningNumber(BankProgram& p, const char* message, long long count, 
 
 namespace {
 
-// The lines and the total end with the currency in the last column, so
-// "EUR" takes the blank before it that " DM" has.
-std::string currencyAtRowEnd(Currency c) { return c == Currency::EUR ? "EUR" : " DM"; }
+// The lines and the total end with the currency in the last column: " EUR"
+// is one column wider than " DM", so the amount before it starts one column
+// further left, in the blanks that stand before it.
+int currencyWiderThanDM(Currency c) { return static_cast<int>(currencyAfterAmount(c).size()) - 3; }
 
 }  // namespace
 
@@ -45,10 +46,12 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
     if (!l.lineOf(n, line)) break;
     if (!line.listed) continue;
     v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))) + " ", v.attribute());
-    // Three blanks before the amount; a wider amount takes two of them.
-    const std::string amount = amountWithin(line.amount, 6, 2);
-    v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(3 - amountShift(amount, 6)), ' ') + amount +
-                         currencyAtRowEnd(p.currency),
+    // Three blanks before the amount (two before one in euro); a wider
+    // amount takes all but one of them.
+    const int blanks = 3 - currencyWiderThanDM(p.currency);
+    const std::string amount = amountWithin(line.amount, 6, blanks - 1);
+    v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(blanks - amountShift(amount, 6)), ' ') +
+                         amount + currencyAfterAmount(p.currency),
               v.attribute());
     if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
     if (l.secondKeyWait) readKey(host);
@@ -58,8 +61,9 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
   const std::string totalLine = cp437(l.totalLine);
   v.writeAt(21, 2, totalLine, v.attribute());
-  const std::string sum = amountWithin(total.total(), 6, 69 - (2 + static_cast<int>(totalLine.size())) - 1);
-  v.writeAt(21, 69 - amountShift(sum, 6), sum + currencyAtRowEnd(p.currency), v.attribute());
+  const int sumColumn = 69 - currencyWiderThanDM(p.currency);
+  const std::string sum = amountWithin(total.total(), 6, sumColumn - (2 + static_cast<int>(totalLine.size())) - 1);
+  v.writeAt(21, sumColumn - amountShift(sum, 6), sum + currencyAfterAmount(p.currency), v.attribute());
   if (total.leftOut)
     v.writeAt(23, 2, cp437("Nicht in der Summe:") + numberText(static_cast<double>(total.leftOut)) +
                          cp437(" Betrag/Beträge, die keine Zahl sind (Datei beschädigt)"),

@@ -58,8 +58,8 @@ TEST_F(Currencies, ATransferOf2027IsEnteredListedAndPrintedInEuro) {
     EXPECT_NE(host->printer.bytes.find("12.50 EUR\r\n"), std::string::npos) << host->printer.bytes;
     EXPECT_EQ(host->printer.bytes.find("DM"), std::string::npos);
     // The line and the total end in the last column: "EUR" takes the blank before.
-    EXPECT_EQ(row(17, 69, 12), "    12.50EUR") << screen();
-    EXPECT_EQ(row(21, 69, 12), "    12.50EUR") << screen();
+    EXPECT_EQ(row(17, 68, 13), "    12.50 EUR") << screen();
+    EXPECT_EQ(row(21, 68, 13), "    12.50 EUR") << screen();
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(Currencies, ADebitOf2027IsEnteredListedAndPrintedInEuro) {
                      e));
     EXPECT_TRUE(shownAt(15, 66, "  EUR        ║"));
     EXPECT_NE(host->printer.bytes.find("     7.00 EUR\r\n"), std::string::npos) << host->printer.bytes;
-    EXPECT_EQ(row(21, 69, 12), "     7.00EUR") << screen();
+    EXPECT_EQ(row(21, 68, 13), "     7.00 EUR") << screen();
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(Currencies, TheSettingNamesTheCurrencyOfEveryYear) {
   startIn(1990);
   testing::Setting eur("FINOVAR_WAEHRUNG", "eur");
   EXPECT_FALSE(run(enterPrintAndList(Edition::Standard, "15.06.1990")));
-  EXPECT_EQ(row(21, 69, 12), "    12.50EUR") << screen();
+  EXPECT_EQ(row(21, 68, 13), "    12.50 EUR") << screen();
   EXPECT_NE(host->printer.bytes.find("    12.50 EUR\r\n"), std::string::npos) << host->printer.bytes;
 }
 
