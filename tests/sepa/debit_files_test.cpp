@@ -54,15 +54,27 @@ TEST_F(SepaDebitFiles, DebitsAreValidAndCarryCreditorIdMandatesAndSequence) {
   const Ran r = run("NLAST.02 -o last.xml --mandatsdatum 01.10.2001 --sequenz FRST", kCreditorId);
   EXPECT_EQ(r.status, 1) << r.err;  // the unknown payer is left out
   EXPECT_NE(r.err.find("Satz 2: der Zahlungspflichtige steht nicht mit diesem Namen"), std::string::npos) << r.err;
-  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  expectValid("last.xml", {"pain.008.001.08.xsd"});
   const std::string xml = read("last.xml");
-  EXPECT_NE(xml.find("xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\""), std::string::npos);
+  EXPECT_NE(xml.find("xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.08\""), std::string::npos);
+  EXPECT_EQ(valuesOf(xml, "BICFI").size(), 5u);  // the creditor's agent of each group and each debtor's
+  // The older version for a bank that still wants it: the same payments.
+  const Ran old = run("NLAST.02 -o last02.xml --version 02 --mandatsdatum 01.10.2001 --sequenz FRST", kCreditorId);
+  EXPECT_EQ(old.status, 1) << old.err;
+  expectValid("last02.xml", {"pain.008.001.02.xsd"});
+  const std::string xml02 = read("last02.xml");
+  EXPECT_NE(xml02.find("xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\""), std::string::npos);
+  EXPECT_EQ(valuesOf(xml02, "BIC").size(), 5u);
+  EXPECT_EQ(valuesOf(xml02, "InstdAmt"), valuesOf(xml, "InstdAmt"));
   // The agreement text of the payer's first record, or the record number of the payer in Konto.dat.
   EXPECT_EQ(valuesOf(xml, "MndtId"), (std::vector<std::string>{"Mandat-M-17-2001", "KONTO-3", "Mandat-M-17-2001"}));
   EXPECT_EQ(valuesOf(xml, "DtOfSgntr"), (std::vector<std::string>(3, "2001-10-01")));
   EXPECT_EQ(valuesOf(xml, "SeqTp"), (std::vector<std::string>(2, "FRST")));
   EXPECT_EQ(valuesOf(xml, "Cd"), (std::vector<std::string>{"SEPA", "CORE", "SEPA", "CORE"}));
-  EXPECT_EQ(valuesOf(xml, "ReqdColltnDt"), (std::vector<std::string>{"2002-01-15", "2001-12-15"}));
+  // 15.12.2001 is a Saturday.
+  EXPECT_EQ(valuesOf(xml, "ReqdColltnDt"), (std::vector<std::string>{"2002-01-15", "2001-12-17"}));
+  EXPECT_NE(r.err.find("Satz 4: 15.12.2001 ist kein Bankarbeitstag, eingezogen am 17.12.2001\n"), std::string::npos)
+      << r.err;
   EXPECT_EQ(valuesOf(xml, "InstdAmt"), (std::vector<std::string>{"10.00", "20.00", "51.13"}));
   EXPECT_EQ(valuesOf(xml, "CtrlSum"), (std::vector<std::string>{"81.13", "30.00", "51.13"}));
   const std::vector<std::string> ids = valuesOf(xml, "Id");
@@ -108,7 +120,7 @@ TEST_F(SepaDebitFiles, APayersBankWithoutABicIsNamedNotProvided) {
   write("NLAST.02", debitLayout().encode(debit(noBic, "15.01.2002", 10)));
   const Ran r = run("NLAST.02 -o last.xml --mandatsdatum 01.10.2001", kCreditorId);
   ASSERT_EQ(r.status, 0) << r.err;
-  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  expectValid("last.xml", {"pain.008.001.08.xsd"});
   const std::vector<std::string> ids = valuesOf(read("last.xml"), "Id");
   EXPECT_NE(std::find(ids.begin(), ids.end(), "NOTPROVIDED"), ids.end());
   EXPECT_EQ(valuesOf(read("last.xml"), "MndtId"), (std::vector<std::string>{"KONTO-1"}));
@@ -118,7 +130,7 @@ TEST_F(SepaDebitFiles, TheExtendedEditionsFileAndAFolderWithoutPayees) {
   std::filesystem::copy_file(path("NLAST.02"), path("LAST.02"));
   Ran r = run("LAST.02 -o last.xml --mandatsdatum 01.10.2001", kCreditorId);
   EXPECT_EQ(r.status, 1) << r.err;
-  expectValid("last.xml", {"pain.008.001.02.xsd"});
+  expectValid("last.xml", {"pain.008.001.08.xsd"});
   EXPECT_EQ(valuesOf(read("last.xml"), "SeqTp"), (std::vector<std::string>(2, "RCUR")));
   std::filesystem::remove(path("Konto.dat"));
   r = run("LAST.02 -o neu.xml --mandatsdatum 01.10.2001", kCreditorId);

@@ -74,6 +74,8 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
       a.input = name;
     } else if (name == "--pruefen") {
       a.checkOnly = true;
+    } else if (name == "--nur-standardregel") {
+      a.standardRuleOnly = true;
     } else if (!takeValue()) {
       return std::nullopt;
     } else if (name == "-o" || name == "--ausgabe") {
@@ -98,6 +100,10 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
       if (!date(a.from)) return std::nullopt;
     } else if (name == "--bis") {
       if (!date(a.to)) return std::nullopt;
+    } else if (name == "--ausfuehrung") {
+      if (!date(a.execution)) return std::nullopt;
+    } else if (name == "--mandate") {
+      a.mandatesFile = value;
     } else if (name == "--mandatsdatum") {
       if (!date(a.mandateDate)) return std::nullopt;
     } else if (name == "--sequenz") {

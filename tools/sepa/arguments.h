@@ -12,13 +12,16 @@ namespace finovar {
 struct SepaArguments {
   std::string input, output;
   std::string kind;     // --art, as the export names the kinds
-  std::string version;  // --version 03 / 09; empty: the kind's default
+  std::string version;  // --version 03 / 09 / 08 / 02; empty: the kind's default
   std::optional<Currency> currency;
   long long firstRecord = 1, lastRecord = 0;  // 0: to the end
   std::optional<Date> from, to;
   bool checkOnly = false;
   std::optional<Date> mandateDate;
   std::string sequence = "RCUR";
+  std::optional<Date> execution;  // --ausfuehrung: one requested date for every record
+  std::string mandatesFile;       // --mandate DATEI.csv
+  bool standardRuleOnly = false;  // --nur-standardregel
 };
 
 // The arguments, or nullopt with a German `problem`. `--version` followed

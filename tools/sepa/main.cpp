@@ -5,6 +5,7 @@
 
 #include "banking/bank_data.h"
 #include "platform/host/clock.h"
+#include "platform/host/random_text.h"
 #include "platform/host/settings.h"
 #include "platform/host/standard_options.h"
 #include "platform/host/time_of_day.h"
@@ -24,13 +25,15 @@ int main(int argc, char** argv) {
   }
   finovar::answerStandardOptions(
       static_cast<int>(standard.size()), standard.data(),
-      {"finovar-sepa", "DATEI -o AUSGABE.xml [--version 03] [--saetze VON-BIS] [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]\n"
+      {"finovar-sepa", "DATEI -o AUSGABE.xml [--version 03|02] [--saetze VON-BIS] [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]\n"
                        "       [--waehrung DM|EUR] [--mandatsdatum TT.MM.JJJJ] [--sequenz FRST|RCUR|OOFF|FNAL]\n"
                        "       [--art ART] [--pruefen]",
        "Schreibt eine Überweisungs- oder Lastschriftdatei (UEBER.*, NUEBER.*, LAST.*, NLAST.*)\n"
        "als SEPA-Datei für die Bank: Überweisungen als pain.001.001.09 (--version 03:\n"
-       "pain.001.001.03 für Banken, die noch diese Fassung wollen), Lastschriften als\n"
-       "pain.008.001.02 (Basislastschrift). IBAN und BIC werden aus Kontonummer und\n"
+       "pain.001.001.03 für Banken, die noch diese Fassung wollen), Lastschriften\n"
+       "(Basislastschrift) als pain.008.001.08, die Fassung der SEPA-Regelwerke seit 2023\n"
+       "(--version 02: pain.008.001.02, die ältere, für Banken, die noch diese wollen).\n"
+       "IBAN und BIC werden aus Kontonummer und\n"
        "Bankleitzahl gebildet, jedes Konto nach dem Prüfverfahren seiner Bank geprüft.\n"
        "Die IBAN folgt der Standardregel; einige Banken bilden IBANs nach eigenen Regeln,\n"
        "die Bank bestätigt die IBAN.\n\n"
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<finovar::BankData> banks = finovar::BankData::installed(bankProblem);
   if (!bankProblem.empty()) std::cerr << "finovar-sepa: " << bankProblem << " Die BICs bleiben leer.\n";
   const finovar::SystemClock clock(".");
-  const finovar::SepaContext context{*banks, finovar::creditorIdSetting(), clock.today(), finovar::timeOfDayNow()};
+  const finovar::SepaContext context{*banks, finovar::creditorIdSetting(), clock.today(), finovar::timeOfDayNow(),
+                                        finovar::randomLettersAndDigits(8)};
   return finovar::runSepa(*parsed, context, std::cerr);
 }
