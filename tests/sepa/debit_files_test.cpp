@@ -87,6 +87,65 @@ TEST_F(SepaDebitFiles, DebitsAreValidAndCarryCreditorIdMandatesAndSequence) {
                          " " + std::string(10, 'y') + "Gr");
 }
 
+TEST_F(SepaDebitFiles, AMandatesFileGivesEachPayerHisReferenceDateAndSequence) {
+  write("mandate.csv",
+        "Name;IBAN;Kontonummer;BLZ;Mandatsreferenz;Unterschrieben am;Sequenz\r\n"
+        "Jörg Maier;;92 90701;37040044;MAIER-2001/7;01.11.2001;FRST\r\n"
+        "NICHT DA;DE89 3704 0044 0532 0130 00;;;ND-1;2001-11-02;OOFF\r\n"
+        "Falsch;;1;37040044;mit Blank;01.11.2001;\r\n"
+        "Datum;;1;37040044;X-1;32.13.2001;\r\n"
+        "Jörg Maier;;9290701;37040044;DOPPELT;01.11.2001;\r\n");
+  const Ran r = run("NLAST.02 -o last.xml --mandate mandate.csv --mandatsdatum 01.10.2001", kCreditorId);
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* told : {"mandate.csv Zeile 4: die Mandatsreferenz \"mit Blank\" hat mehr als 35 Zeichen oder Zeichen",
+                           "mandate.csv Zeile 5: \"32.13.2001\" ist kein Tag (TT.MM.JJJJ); die Zeile gilt nicht\n",
+                           "mandate.csv Zeile 6: der Zahlungspflichtige steht schon in Zeile 2; die Zeile gilt nicht\n"})
+    EXPECT_NE(r.err.find(told), std::string::npos) << told << "\n" << r.err;
+  expectValid("last.xml", {"pain.008.001.08.xsd"});
+  const std::string xml = read("last.xml");
+  // One group per date and sequence; the payer the file does not name keeps
+  // his reference from Konto.dat and the date of --mandatsdatum.
+  EXPECT_EQ(valuesOf(xml, "SeqTp"), (std::vector<std::string>{"FRST", "OOFF", "RCUR", "FRST"}));
+  EXPECT_EQ(valuesOf(xml, "MndtId"), (std::vector<std::string>{"MAIER-2001/7", "ND-1", "KONTO-3", "MAIER-2001/7"}));
+  EXPECT_EQ(valuesOf(xml, "DtOfSgntr"),
+            (std::vector<std::string>{"2001-11-01", "2001-11-02", "2001-10-01", "2001-11-01"}));
+
+  // Without --mandatsdatum only the payers of the file can go.
+  const Ran without = run("NLAST.02 -o ohne.xml --mandate mandate.csv", kCreditorId);
+  EXPECT_EQ(without.status, 1) << without.err;
+  EXPECT_NE(without.err.find("Satz 3: der Zahlungspflichtige steht nicht in mandate.csv, und ohne --mandatsdatum ist "
+                             "der Tag seines Mandats unbekannt, nicht übernommen\n"),
+            std::string::npos)
+      << without.err;
+  EXPECT_EQ(valuesOf(read("ohne.xml"), "MndtId").size(), 3u);
+}
+
+TEST_F(SepaDebitFiles, AMandateSignedAfterTodayIsRefused) {
+  write("mandate.csv", "Mandatsreferenz,Datum,Name,Kontonummer,BLZ\nAS-9,04.12.2001,Anna Schmidt,532013000,37040044\n");
+  const Ran r = run("NLAST.02 -o last.xml --mandate mandate.csv --mandatsdatum 01.10.2001", kCreditorId);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("Satz 3: das Mandat (mandate.csv Zeile 2) ist am 04.12.2001 unterschrieben, nach heute "
+                       "(03.12.2001), nicht übernommen\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(valuesOf(read("last.xml"), "MndtId"), (std::vector<std::string>{"Mandat-M-17-2001", "Mandat-M-17-2001"}));
+
+  const struct {
+    const char* options;
+    const char* told;
+  } stops[] = {
+      {"--mandatsdatum 04.12.2001", "--mandatsdatum 04.12.2001 liegt nach heute (03.12.2001)"},
+      {"--mandate fehlt.csv", "fehlt.csv: "},
+      {"--mandate NLAST.02", "nennt keine Spalte Mandatsreferenz"},
+  };
+  for (const auto& c : stops) {
+    const Ran stopped = run(std::string("NLAST.02 -o neu.xml ") + c.options, kCreditorId);
+    EXPECT_EQ(stopped.status, 2) << c.options << "\n" << stopped.err;
+    EXPECT_NE(stopped.err.find(c.told), std::string::npos) << stopped.err;
+    EXPECT_FALSE(std::filesystem::exists(path("neu.xml"))) << c.options;
+  }
+}
+
 TEST_F(SepaDebitFiles, WithoutAGoodCreditorIdOrMandateDateNothingIsWritten) {
   const struct {
     const char* env;
