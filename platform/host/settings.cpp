@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace finovar {
 
@@ -99,6 +101,13 @@ std::optional<std::string> settingsProblem() {
     return std::string("FINOVAR_MWST=\"") + v +
            "\" ist kein Steuersatz.\nErwartet wird ein Prozentsatz von 0 bis 100 mit höchstens zwei "
            "Nachkommastellen,\nzum Beispiel 14, 16 oder 7,5.";
+  if (const char* v = setting("FINOVAR_BANKDATEN"); v && *v) {
+    struct stat st {};
+    if (::stat(v, &st) != 0 || !S_ISREG(st.st_mode) || ::access(v, R_OK) != 0)
+      return std::string("FINOVAR_BANKDATEN=\"") + v +
+             "\" ist keine lesbare Datei.\nErwartet wird die Bankleitzahlendatei der Deutschen Bundesbank "
+             "(Textform, feste Spalten),\nzum Beispiel FINOVAR_BANKDATEN=$HOME/blz_20261209.txt.";
+  }
   return std::nullopt;
 }
 
@@ -129,6 +138,11 @@ int vatRateSetting() {
 
 std::optional<std::string> creditorIdSetting() {
   const char* v = setting("FINOVAR_GLAEUBIGER_ID");
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+std::optional<std::string> bankDataSetting() {
+  const char* v = setting("FINOVAR_BANKDATEN");
   return v ? std::optional<std::string>(v) : std::nullopt;
 }
 

@@ -61,8 +61,18 @@ int main(int argc, char** argv) {
   }
   finovar::requireReadableSettings();
   std::string bankProblem;
-  const std::unique_ptr<finovar::BankData> banks = finovar::BankData::installed(bankProblem);
-  if (!bankProblem.empty()) std::cerr << "finovar-sepa: " << bankProblem << " Die BICs bleiben leer.\n";
+  std::unique_ptr<finovar::BankData> banks;
+  if (const std::optional<std::string> named = finovar::bankDataSetting()) {
+    // The file the user named, or nothing: no file goes out on other data.
+    banks = finovar::BankData::fromBankCodeFile(*named, bankProblem);
+    if (!banks) {
+      std::cerr << "finovar-sepa: FINOVAR_BANKDATEN: " << bankProblem << " Nichts geschrieben.\n";
+      return 2;
+    }
+  } else {
+    banks = finovar::BankData::installed(bankProblem);
+    if (!bankProblem.empty()) std::cerr << "finovar-sepa: " << bankProblem << " Die BICs bleiben leer.\n";
+  }
   const finovar::SystemClock clock(".");
   const finovar::SepaContext context{*banks, finovar::creditorIdSetting(), clock.today(), finovar::timeOfDayNow(),
                                         finovar::randomLettersAndDigits(8)};

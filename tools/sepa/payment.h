@@ -51,10 +51,16 @@ struct Conversion {
   std::optional<Currency> wholeFile;
 };
 
+// A bank of the payment that computes some IBANs by a rule of its own.
+struct RuleBank {
+  std::string bankCode, rule;
+};
+
 struct Checked {
   std::optional<Payment> payment;
   std::string reason;              // German, why it cannot go
   std::vector<std::string> notes;  // German, what the user should know although it goes
+  std::vector<RuleBank> ruleBanks;
 };
 
 Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion,

@@ -85,7 +85,9 @@ class Run {
   Conversion conversion_;
   std::vector<Group> groups_;
   Totals totals_;
-  long long leftOut_ = 0, inSelection_ = 0, moved_ = 0;
+  long long leftOut_ = 0, inSelection_ = 0, moved_ = 0, ruleRecords_ = 0;
+  // The banks with an IBAN rule of their own: the rule and the records.
+  std::map<std::string, std::pair<std::string, std::vector<long long>>> ruleBanks_;
   Date earliest_;
   std::optional<RequestedDate> runDate_;  // --ausfuehrung, moved where it must
   std::string programTag_ = "finovar-sepa: ";
@@ -107,6 +109,18 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
     c.payment->requested = when.date;
   }
   if (c.payment && source_->kind().kind == PaymentKind::Debit) c.reason = takeMandate(*c.payment);
+  if (c.payment && c.reason.empty() && !c.ruleBanks.empty()) {
+    if (tell) ++ruleRecords_;
+    if (a_.standardRuleOnly)
+      c.reason = "die Bank " + c.ruleBanks.front().bankCode + " bildet manche IBANs nach eigener Regel " +
+                 c.ruleBanks.front().rule + " (--nur-standardregel)";
+    else if (tell)
+      for (const RuleBank& b : c.ruleBanks) {
+        auto& [rule, records] = ruleBanks_[b.bankCode];
+        rule = b.rule;
+        if (records.empty() || records.back() != n) records.push_back(n);
+      }
+  }
   if (!c.reason.empty()) c.payment.reset();
   if (tell) {
     for (const std::string& note : c.notes) err_ << "Satz " << n << ": " << note << "\n";
@@ -200,6 +214,7 @@ int Run::go() {
       return 2;
     }
   }
+  err_ << c_.banks.sourceText(c_.today);
   earliest_ = earliestPaymentDate(kind->kind, c_.today);
   if (a_.execution) {
     runDate_ = requestedDate(*a_.execution, earliest_, c_.today);
@@ -251,6 +266,13 @@ int Run::go() {
     g.euroCents += p->euroCents;
     g.records.push_back(static_cast<std::uint32_t>(n));
     totals_.add(*p);
+  }
+  for (const auto& [code, ruleAndRecords] : ruleBanks_) {
+    const auto& [rule, records] = ruleAndRecords;
+    err_ << "Die Bank " << code << " bildet manche IBANs nach eigener Regel " << rule << ": die IBAN "
+         << (records.size() == 1 ? "des Satzes " : "der Sätze ");
+    for (std::size_t i = 0; i < records.size(); ++i) err_ << (i > 0 ? ", " : "") << records[i];
+    err_ << " vor dem Senden bestätigen lassen\n";
   }
   if (totals_.overflow) {
     err_ << programTag_ << "die Summe der Beträge ist zu groß für eine Datei. Nichts geschrieben.\n";
@@ -329,7 +351,11 @@ void Run::summary(bool written) {
   if (totals_.fromDmCount > 0)
     err_ << totals_.fromDmCount << " davon in DM gespeichert (" << centsForPeople(totals_.fromDmStored)
          << " DM), zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
-  err_ << kIbanRuleNote << "\n";
+  if (ruleRecords_ > 0)
+    err_ << ruleRecords_ << (ruleRecords_ == 1 ? " Satz" : " Sätze") << " bei Banken mit eigener IBAN-Regel"
+         << (a_.standardRuleOnly ? ", ausgelassen (--nur-standardregel)" : ", die IBANs vor dem Senden bestätigen lassen")
+         << ".\n";
+  if (!c_.banks.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
   err_ << totals_.count << " " << what << ", Summe " << centsForPeople(totals_.euroCents)
        << " EUR = " << centsForPeople(totals_.dmCents) << " DM\n";
 }
