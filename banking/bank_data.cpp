@@ -166,6 +166,11 @@ std::string BankData::ownIbanRule(std::string_view bankCode) const {
   return r->ibanRule;
 }
 
+std::string ibanRuleNotice(std::string_view bankCode, std::string_view rule) {
+  return "die Bank " + std::string(bankCode) + " bildet manche IBANs nach eigener Regel " + std::string(rule) +
+         ": die IBAN vor dem Senden bestätigen lassen";
+}
+
 std::string BankData::sourceText(const Date& today) const {
   std::string text = "Bankdaten: " + source_.name;
   if (source_.asOf) text += ", Stand " + displayDayOf(*source_.asOf);

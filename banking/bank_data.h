@@ -102,6 +102,10 @@ class BankData {
   bool ibanRules_ = false;
 };
 
+// "die Bank 87654321 bildet manche IBANs nach eigener Regel 000503: die IBAN
+// vor dem Senden bestätigen lassen"
+std::string ibanRuleNotice(std::string_view bankCode, std::string_view rule);
+
 // The library's texts (Latin-1 unless it says otherwise) as UTF-8, their
 // padding off.
 std::string bankTextUtf8(std::string_view text, std::string_view encoding);
