@@ -177,9 +177,9 @@ std::string BankData::sourceText(const Date& today) const {
   text += "\n";
   if (!source_.asOf || Date{source_.asOf->year + 1, source_.asOf->month, source_.asOf->day} < today)
     text += std::string(source_.asOf ? "Die Bankdaten sind älter als ein Jahr" : "Der Stand der Bankdaten ist unbekannt") +
-            ": Banken haben sich seitdem zusammengeschlossen, Bankleitzahlen und BICs geändert. Die aktuelle "
-            "Bankleitzahlendatei gibt es bei der Deutschen Bundesbank (Bankleitzahlen, Download als Text); "
-            "FINOVAR_BANKDATEN=DATEI nennt sie.\n";
+            ": seitdem haben sich\nBanken zusammengeschlossen, Bankleitzahlen und BICs geändert. Die aktuelle "
+            "Bankleitzahlendatei\ngibt es bei der Deutschen Bundesbank (Bankleitzahlen, Download der Textfassung); "
+            "die Einstellung\nFINOVAR_BANKDATEN=DATEI nennt sie.\n";
   return text;
 }
 

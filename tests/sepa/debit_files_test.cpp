@@ -166,6 +166,12 @@ TEST_F(SepaDebitFiles, WithoutAGoodCreditorIdOrMandateDateNothingIsWritten) {
     EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(path("last.xml"))) << c.env << " " << c.options;
   }
+  // The example names every option the next run needs.
+  const Ran noId = run("NLAST.02 -o last.xml --version 02 --ausfuehrung 04.02.2002 --sequenz FRST");
+  EXPECT_NE(noId.err.find("  FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999 finovar-sepa NLAST.02 -o last.xml --version 02 "
+                          "--ausfuehrung 04.02.2002 --mandatsdatum TT.MM.JJJJ --sequenz FRST\n"),
+            std::string::npos)
+      << noId.err;
   // Checking alone needs no mandate date.
   const Ran checked = run("NLAST.02 --pruefen", kCreditorId);
   EXPECT_EQ(checked.status, 1) << checked.err;

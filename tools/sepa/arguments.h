@@ -29,6 +29,11 @@ struct SepaArguments {
 // is the program's version and answered before this.
 std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& args, std::string& problem);
 
+// The arguments as a command line that gives them again (file names quoted
+// for the shell where they need it); a debit run without a mandate date or
+// mandates file gets "--mandatsdatum TT.MM.JJJJ" for the user to fill in.
+std::string commandLineOf(const SepaArguments& a, bool debit);
+
 // Whether `--version` at this place chooses a message version.
 bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at);
 

@@ -182,7 +182,7 @@ int Run::go() {
       err_ << programTag_ << "Lastschriften brauchen die Gläubiger-Identifikationsnummer. Sie wird in der "
               "Einstellung FINOVAR_GLAEUBIGER_ID angegeben, zum Beispiel\n"
               "  FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999 finovar-sepa "
-           << a_.input << " -o lastschriften.xml\n"
+           << commandLineOf(a_, true) << "\n"
               "Die Nummer teilt die Deutsche Bundesbank auf Antrag zu. Nichts geschrieben.\n";
       return 2;
     }
