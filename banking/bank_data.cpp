@@ -176,7 +176,8 @@ std::string BankData::sourceText(const Date& today) const {
   if (source_.asOf) text += ", Stand " + displayDayOf(*source_.asOf);
   text += "\n";
   if (!source_.asOf || Date{source_.asOf->year + 1, source_.asOf->month, source_.asOf->day} < today)
-    text += std::string(source_.asOf ? "Die Bankdaten sind älter als ein Jahr" : "Der Stand der Bankdaten ist unbekannt") +
+    text += std::string(source_.asOf ? "Die Bankdaten sind älter als ein Jahr"
+                                     : "Der Stand der Bankdaten ist unbekannt") +
             ": seitdem haben sich\nBanken zusammengeschlossen, Bankleitzahlen und BICs geändert. Die aktuelle "
             "Bankleitzahlendatei\ngibt es bei der Deutschen Bundesbank (Bankleitzahlen, Download der Textfassung); "
             "die Einstellung\nFINOVAR_BANKDATEN=DATEI nennt sie.\n";

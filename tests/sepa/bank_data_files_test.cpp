@@ -17,7 +17,8 @@ class SepaBankData : public SepaTest {
               bundesbankLine({.code = "12345678", .deletion = '1', .successor = "87654321"}) + "\r\n" +
               bundesbankLine({.code = "87654321", .name = "Neue Bank", .bic = "NEUBDEFFXXX", .rule = "000503"}) +
               "\r\n");
-    write("NUEBER.27", standardTransfers({transfer("Gut", "20.01.2027", 1), transfer("Alt", "20.01.2027", 2, "1", "12345678"),
+    write("NUEBER.27", standardTransfers({transfer("Gut", "20.01.2027", 1),
+                                          transfer("Alt", "20.01.2027", 2, "1", "12345678"),
                                           transfer("Neu", "20.01.2027", 3, "1234", "87654321"),
                                           transfer("Bundesbank", "20.01.2027", 4, "1", "10000000"),
                                           transfer("Neu zwei", "20.01.2027", 5, "99", "87654321")}));

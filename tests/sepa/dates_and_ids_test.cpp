@@ -71,7 +71,8 @@ TEST_F(SepaDates, OneRequestedDateForTheWholeRunMovesAsARecordsDateWould) {
        "FINOVAR_DATE=2027-01-03 FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999",
        "--ausfuehrung: 04.01.2027 ist zu früh für die Bank, eingezogen am 05.01.2027\n", "ReqdColltnDt",
        {"2027-01-05"}},
-      {"NLAST.27 -o out.xml --mandatsdatum 01.10.2026", "FINOVAR_DATE=2027-01-08 FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999",
+      {"NLAST.27 -o out.xml --mandatsdatum 01.10.2026",
+       "FINOVAR_DATE=2027-01-08 FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999",
        "Satz 1: 10.01.2027 ist zu früh für die Bank, eingezogen am 12.01.2027\n", "ReqdColltnDt", {"2027-01-12"}},
   };
   for (const auto& c : cases) {

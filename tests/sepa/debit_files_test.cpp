@@ -97,9 +97,10 @@ TEST_F(SepaDebitFiles, AMandatesFileGivesEachPayerHisReferenceDateAndSequence) {
         "Jörg Maier;;9290701;37040044;DOPPELT;01.11.2001;\r\n");
   const Ran r = run("NLAST.02 -o last.xml --mandate mandate.csv --mandatsdatum 01.10.2001", kCreditorId);
   EXPECT_EQ(r.status, 0) << r.err;
-  for (const char* told : {"mandate.csv Zeile 4: die Mandatsreferenz \"mit Blank\" hat mehr als 35 Zeichen oder Zeichen",
-                           "mandate.csv Zeile 5: \"32.13.2001\" ist kein Tag (TT.MM.JJJJ); die Zeile gilt nicht\n",
-                           "mandate.csv Zeile 6: der Zahlungspflichtige steht schon in Zeile 2; die Zeile gilt nicht\n"})
+  for (const char* told : {
+           "mandate.csv Zeile 4: die Mandatsreferenz \"mit Blank\" hat mehr als 35 Zeichen oder Zeichen",
+           "mandate.csv Zeile 5: \"32.13.2001\" ist kein Tag (TT.MM.JJJJ); die Zeile gilt nicht\n",
+           "mandate.csv Zeile 6: der Zahlungspflichtige steht schon in Zeile 2; die Zeile gilt nicht\n"})
     EXPECT_NE(r.err.find(told), std::string::npos) << told << "\n" << r.err;
   expectValid("last.xml", {"pain.008.001.08.xsd"});
   const std::string xml = read("last.xml");

@@ -173,7 +173,8 @@ int Run::go() {
   version_ = a_.version.empty() ? &defaultSepaVersion(kind->kind) : sepaVersionNamed(kind->kind, a_.version);
   if (!version_) {
     err_ << programTag_ << "--version " << a_.version << " gibt es für "
-         << (kind->kind == PaymentKind::Transfer ? "Überweisungen nicht (09 oder 03)" : "Lastschriften nicht (08 oder 02)")
+         << (kind->kind == PaymentKind::Transfer ? "Überweisungen nicht (09 oder 03)"
+                                                 : "Lastschriften nicht (08 oder 02)")
          << "\n";
     return 2;
   }
@@ -353,7 +354,8 @@ void Run::summary(bool written) {
          << " DM), zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
   if (ruleRecords_ > 0)
     err_ << ruleRecords_ << (ruleRecords_ == 1 ? " Satz" : " Sätze") << " bei Banken mit eigener IBAN-Regel"
-         << (a_.standardRuleOnly ? ", ausgelassen (--nur-standardregel)" : ", die IBANs vor dem Senden bestätigen lassen")
+         << (a_.standardRuleOnly ? ", ausgelassen (--nur-standardregel)"
+                                 : ", die IBANs vor dem Senden bestätigen lassen")
          << ".\n";
   if (!c_.banks.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
   err_ << totals_.count << " " << what << ", Summe " << centsForPeople(totals_.euroCents)
