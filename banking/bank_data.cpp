@@ -178,9 +178,9 @@ std::string BankData::sourceText(const Date& today) const {
   if (!source_.asOf || Date{source_.asOf->year + 1, source_.asOf->month, source_.asOf->day} < today)
     text += std::string(source_.asOf ? "Die Bankdaten sind älter als ein Jahr"
                                      : "Der Stand der Bankdaten ist unbekannt") +
-            ": seitdem haben sich\nBanken zusammengeschlossen, Bankleitzahlen und BICs geändert. Die aktuelle "
-            "Bankleitzahlendatei\ngibt es bei der Deutschen Bundesbank (Bankleitzahlen, Download der Textfassung); "
-            "die Einstellung\nFINOVAR_BANKDATEN=DATEI nennt sie.\n";
+            "; Banken schließen sich zusammen,\nBankleitzahlen und BICs ändern sich. Die aktuelle "
+            "Bankleitzahlendatei gibt es bei\nder Deutschen Bundesbank (Bankleitzahlen, Download der "
+            "Textfassung); die\nEinstellung FINOVAR_BANKDATEN=DATEI nennt sie.\n";
   return text;
 }
 
