@@ -1,7 +1,12 @@
 #include "banking/bank_data.h"
 
 #include <ktoblzcheck.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <ctime>
+
+#include "platform/host/settings.h"
 #include "platform/terminal/cp437.h"
 
 namespace finovar {
@@ -35,24 +40,81 @@ std::string bankTextUtf8(std::string_view text, std::string_view encoding) {
   return out;
 }
 
+namespace {
+
+// "20.04.2020"
+std::string displayDayOf(const Date& d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day % 100, d.month % 100, d.year % 10000);
+  return buf;
+}
+
+// The local day a file was last changed.
+std::optional<Date> modificationDay(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  std::tm local{};
+  if (!localtime_r(&st.st_mtime, &local)) return std::nullopt;
+  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace
+
 std::unique_ptr<BankData> BankData::installed(std::string& problem) {
   problem.clear();
+  std::string fileProblem;
+  if (const std::optional<std::string> named = bankDataSetting(); named && !named->empty()) {
+    if (std::unique_ptr<BankData> fromFile = fromBankCodeFile(*named, fileProblem)) return fromFile;
+    fileProblem = "FINOVAR_BANKDATEN: " + fileProblem + " Es gelten die Bankdaten von ktoblzcheck.";
+  }
   std::optional<BicTable> bics;
+  std::optional<Date> asOf;
   const std::filesystem::path dir = AccountNumberCheck::bankdata_dir();
   if (const std::optional<std::filesystem::path> file = newestBankCodeFile(dir)) {
     bics = BicTable::read(*file, problem);
+    asOf = dateInFileName(file->filename().string());
   } else {
     problem = "Im Ordner " + dir.string() + " liegt keine Bankleitzahlendatei (blz_*.txt).";
   }
-  return std::make_unique<BankData>(bics ? std::move(*bics) : BicTable());
+  if (!fileProblem.empty()) problem = problem.empty() ? fileProblem : fileProblem + " " + problem;
+  auto data = std::make_unique<BankData>(bics ? std::move(*bics) : BicTable());
+  data->source_.asOf = asOf;
+  return data;
 }
 
-BankData::BankData(BicTable bics) : check_(std::make_unique<AccountNumberCheck>()), bics_(std::move(bics)) {}
+std::unique_ptr<BankData> BankData::fromBankCodeFile(const std::filesystem::path& path, std::string& problem) {
+  std::optional<BankCodeTable> table = BankCodeTable::read(path, problem);
+  if (!table) return nullptr;
+  auto data = std::make_unique<BankData>(BicTable());
+  data->ibanRules_ = table->holdsIbanRules();
+  data->file_ = std::make_unique<BankCodeTable>(std::move(*table));
+  data->source_ = {path.string(), dateInFileName(path.filename().string()), true};
+  if (!data->source_.asOf) data->source_.asOf = modificationDay(path);
+  return data;
+}
+
+BankData::BankData(BicTable bics)
+    : check_(std::make_unique<AccountNumberCheck>()), bics_(std::move(bics)), source_{"ktoblzcheck", {}, false} {}
 
 BankData::~BankData() = default;
 
+std::string_view BankData::bic(std::string_view bankCode) const {
+  if (!file_) return bics_.find(bankCode);
+  const BankCodeRecord* r = file_->find(bankCode);
+  return r ? std::string_view(r->bic) : std::string_view();
+}
+
 AccountCheck BankData::check(const BankConnection& c) const {
-  switch (check_->check(c.bankCode, c.accountNo)) {
+  AccountNumberCheck::Result result;
+  if (file_) {
+    // The file's method, applied by the library without its own data.
+    const BankCodeRecord* r = file_->find(c.bankCode);
+    if (!r) return AccountCheck::BankUnbekannt;
+    result = check_->check(c.bankCode, c.accountNo, r->method);
+  } else {
+    result = check_->check(c.bankCode, c.accountNo);
+  }
+  switch (result) {
     case AccountNumberCheck::OK: return AccountCheck::Passt;
     case AccountNumberCheck::ERROR: return AccountCheck::PasstNicht;
     case AccountNumberCheck::UNKNOWN: return AccountCheck::VerfahrenUnbekannt;
@@ -62,6 +124,11 @@ AccountCheck BankData::check(const BankConnection& c) const {
 }
 
 std::optional<BankInfo> BankData::bank(std::string_view bankCode) const {
+  if (file_) {
+    const BankCodeRecord* r = file_->find(bankCode);
+    if (!r) return std::nullopt;
+    return BankInfo{r->name, r->place};
+  }
   try {
     const AccountNumberCheck::Record& r = check_->findBank(std::string(bankCode));
     const char* encoding = AccountNumberCheck::stringEncoding();
@@ -81,7 +148,40 @@ AccountFacts BankData::facts(const BankConnection& c, bool withBank) const {
   f.check = check(c);
   f.bic = std::string(bic(c.bankCode));
   if (withBank) f.bank = bank(c.bankCode);
+  f.deletion = deletionText(c.bankCode);
+  f.ibanRule = ownIbanRule(c.bankCode);
   return f;
+}
+
+std::string BankData::deletionText(std::string_view bankCode) const {
+  const BankCodeRecord* r = file_ ? file_->find(bankCode) : nullptr;
+  if (!r || !r->deleted) return "";
+  return "Bankleitzahl " + r->code + " wird gelöscht" +
+         (r->successor.empty() ? std::string(", ohne Nachfolgerin") : ", Nachfolgerin " + r->successor);
+}
+
+std::string BankData::ownIbanRule(std::string_view bankCode) const {
+  const BankCodeRecord* r = file_ ? file_->find(bankCode) : nullptr;
+  if (!r || r->ibanRule.empty() || r->ibanRule == kStandardIbanRule) return "";
+  return r->ibanRule;
+}
+
+std::string ibanRuleNotice(std::string_view bankCode, std::string_view rule) {
+  return "die Bank " + std::string(bankCode) + " bildet manche IBANs nach eigener Regel " + std::string(rule) +
+         ": die IBAN vor dem Senden bestätigen lassen";
+}
+
+std::string BankData::sourceText(const Date& today) const {
+  std::string text = "Bankdaten: " + source_.name;
+  if (source_.asOf) text += ", Stand " + displayDayOf(*source_.asOf);
+  text += "\n";
+  if (!source_.asOf || Date{source_.asOf->year + 1, source_.asOf->month, source_.asOf->day} < today)
+    text += std::string(source_.asOf ? "Die Bankdaten sind älter als ein Jahr"
+                                     : "Der Stand der Bankdaten ist unbekannt") +
+            "; Banken schließen sich zusammen,\nBankleitzahlen und BICs ändern sich. Die aktuelle "
+            "Bankleitzahlendatei gibt es bei\nder Deutschen Bundesbank (Bankleitzahlen, Download der "
+            "Textfassung); die\nEinstellung FINOVAR_BANKDATEN=DATEI nennt sie.\n";
+  return text;
 }
 
 }  // namespace finovar

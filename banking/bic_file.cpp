@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "banking/bank_code_file.h"
+
 namespace finovar {
 
 namespace {
@@ -11,9 +13,6 @@ bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The columns of the file (0-based offsets).
 constexpr std::size_t kCodeAt = 0, kCodeLength = 8, kMainFlagAt = 8, kBicAt = 139, kBicLength = 11;
-// The longest line taken in: the records are 168 characters; anything much
-// longer is not this file.
-constexpr std::size_t kMaxLine = 1024;
 
 std::string_view trimmed(std::string_view s) {
   const std::size_t end = s.find_last_not_of(' ');
@@ -35,46 +34,21 @@ bool bicValid(std::string_view bic) {
 
 BicTable BicTable::parse(std::istream& in) {
   BicTable t;
-  std::string line;
-  while (true) {
-    line.clear();
-    bool tooLong = false;
-    int c;
-    while ((c = in.get()) != EOF && c != '\n') {
-      if (line.size() < kMaxLine) line += static_cast<char>(c);
-      else tooLong = true;
-    }
-    if (c == EOF && line.empty()) break;
-    if (tooLong) continue;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() < kBicAt + kBicLength) continue;
-    const std::string_view code = std::string_view(line).substr(kCodeAt, kCodeLength);
+  forEachBankCodeLine(in, [&](std::string_view line) {
+    if (line.size() < kBicAt + kBicLength) return;
+    const std::string_view code = line.substr(kCodeAt, kCodeLength);
     bool digits = true;
     for (char d : code) digits = digits && isDigit(d);
-    if (!digits || line[kMainFlagAt] != '1') continue;
-    const std::string_view bic = trimmed(std::string_view(line).substr(kBicAt, kBicLength));
+    if (!digits || line[kMainFlagAt] != '1') return;
+    const std::string_view bic = trimmed(line.substr(kBicAt, kBicLength));
     t.bics_.try_emplace(std::string(code), bicValid(bic) ? std::string(bic) : std::string());
-  }
+  });
   return t;
 }
 
 std::optional<BicTable> BicTable::read(const std::filesystem::path& path, std::string& problem) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(status)) {
-    problem = "Die Bankleitzahlendatei " + path.string() + " ist nicht da oder keine gewöhnliche Datei.";
-    return std::nullopt;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxBankCodeFileBytes) {
-    problem = "Die Bankleitzahlendatei " + path.string() + " ist zu groß für eine Bankleitzahlendatei.";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = "Die Bankleitzahlendatei " + path.string() + " ist nicht zu lesen.";
-    return std::nullopt;
-  }
+  std::ifstream in;
+  if (!openBankCodeFile(path, in, problem)) return std::nullopt;
   BicTable t = parse(in);
   if (t.size() == 0) {
     problem = "Die Bankleitzahlendatei " + path.string() + " enthält keine Bankleitzahlen.";

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "banking/bank_code_file.h"
 #include "banking/bic_file.h"
 #include "banking/creditor_id.h"
 #include "banking/euro.h"
@@ -58,5 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
   const BicTable t = BicTable::parse(file);
   if (const std::string_view bic = t.find(b.substr(0, 8)); !bic.empty() && !bicValid(bic)) std::abort();
+  std::istringstream again(std::string(reinterpret_cast<const char*>(data), size));
+  const BankCodeTable banks = BankCodeTable::parse(again);
+  if (const BankCodeRecord* r = banks.find(b.substr(0, 8))) {
+    if (!r->bic.empty() && !bicValid(r->bic)) std::abort();
+    if (r->code.size() != 8 || r->method.size() != 2 || (!r->ibanRule.empty() && r->ibanRule.size() != 6)) std::abort();
+  }
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace finovar {
 
@@ -114,6 +116,13 @@ std::optional<std::string> settingsProblem() {
     return std::string("FINOVAR_WAEHRUNG=\"") + v +
            "\" ist keine bekannte Währung.\nErwartet wird DM oder EUR. Ohne die Einstellung gilt DM bis 2001, "
            "EUR ab 2002.";
+  if (const char* v = setting("FINOVAR_BANKDATEN"); v && *v) {
+    struct stat st {};
+    if (::stat(v, &st) != 0 || !S_ISREG(st.st_mode) || ::access(v, R_OK) != 0)
+      return std::string("FINOVAR_BANKDATEN=\"") + v +
+             "\" ist keine lesbare Datei.\nErwartet wird die Bankleitzahlendatei der Deutschen Bundesbank "
+             "(Textform, feste Spalten),\nzum Beispiel FINOVAR_BANKDATEN=$HOME/blz_20261209.txt.";
+  }
   return std::nullopt;
 }
 
@@ -151,6 +160,11 @@ Currency shownCurrency(int year) { return currencySetting().value_or(currencyOfY
 
 std::optional<std::string> creditorIdSetting() {
   const char* v = setting("FINOVAR_GLAEUBIGER_ID");
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+std::optional<std::string> bankDataSetting() {
+  const char* v = setting("FINOVAR_BANKDATEN");
   return v ? std::optional<std::string>(v) : std::nullopt;
 }
 

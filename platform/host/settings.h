@@ -50,6 +50,10 @@ Currency shownCurrency(int year);
 // direct debits checks its form.
 std::optional<std::string> creditorIdSetting();
 
+// FINOVAR_BANKDATEN as given (nullopt when unset): the Bundesbank's
+// bank-code file; the setting is readable when it names a readable file.
+std::optional<std::string> bankDataSetting();
+
 // The readers themselves, for a text that is there.
 std::optional<double> readPauseScale(const std::string& text);  // decimal, 0 to 100
 std::optional<EditionSetting> readEdition(const std::string& text);

@@ -38,6 +38,11 @@ struct Surroundings {
   const char* program;
   const char* text;
 } const kSurroundings[] = {
+    {"finovar-sepa",
+     "Das Datenverzeichnis ist das aktuelle Verzeichnis; Konto.dat liegt neben der Datei.\n"
+     "Einstellungen: FINOVAR_GLAEUBIGER_ID (die Gläubiger-ID), FINOVAR_BANKDATEN (die\n"
+     "Bankleitzahlendatei der Bundesbank), FINOVAR_DATE (heute; Vorgabe: das\n"
+     "Systemdatum; siehe man finovar).\n"},
     {"tambro",
      "Die Programmdateien werden neben tambro gesucht, die Titelbilder zuerst im\n"
      "aktuellen Verzeichnis; dort, im Datenverzeichnis, arbeitet dann das\n"

@@ -31,9 +31,11 @@ class SepaTest : public ScratchDirTest {
  protected:
   SepaTest() : ScratchDirTest("finovar-sepa") {}
 
-  // finovar-sepa with these arguments in the data directory; `env` before it.
+  // finovar-sepa with these arguments in the data directory; `env` before
+  // it. Today is Monday 03.12.2001, before the records of the tests, so that
+  // their dates stand unless a test moves today (FINOVAR_DATE in `env`).
   Ran run(const std::string& args, const std::string& env = "FINOVAR_GLAEUBIGER_ID=") const {
-    const std::string command = "cd '" + dir_.string() + "' && env FINOVAR_DATE=2026-12-31 " + env + " '" +
+    const std::string command = "cd '" + dir_.string() + "' && env FINOVAR_DATE=2001-12-03 " + env + " '" +
                                 FINOVAR_BIN_DIR + "/finovar-sepa' " + args + " 2> stderr.txt > /dev/null";
     const int status = std::system(command.c_str());
     Ran r;

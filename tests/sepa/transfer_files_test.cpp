@@ -275,7 +275,14 @@ TEST_F(Sepa, HelpVersionAndTheKindOfFile) {
   EXPECT_EQ(run("NUEBER.02").status, 2);
   const std::string command = std::string("'") + FINOVAR_BIN_DIR + "/finovar-sepa' ";
   EXPECT_EQ(std::system((command + "--version | grep -q 'finovar-sepa (FINOVAR)'").c_str()), 0);
-  EXPECT_EQ(std::system((command + "--help | grep -q 'bestätigt die IBAN'").c_str()), 0);
+  ASSERT_EQ(std::system((command + "--help > '" + path("hilfe.txt").string() + "'").c_str()), 0);
+  const std::string help = read("hilfe.txt");
+  for (const char* said : {"bestätigt die IBAN", "pain.001.001.09 (Vorgabe", "pain.008.001.08 (Vorgabe",
+                           "--version 02: pain.008.001.02", "ueberweisungen-erweitert, lastschriften, "
+                           "lastschriften-erweitert", "Einstellungen: FINOVAR_GLAEUBIGER_ID", "FINOVAR_BANKDATEN",
+                           "FINOVAR_DATE", "--mandate DATEI.csv", "--ausfuehrung", "--nur-standardregel"})
+    EXPECT_NE(help.find(said), std::string::npos) << said << "\n" << help;
+  EXPECT_EQ(help.find("FINOVAR_PRINTER"), std::string::npos) << help;
 }
 
 }  // namespace

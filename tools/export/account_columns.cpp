@@ -20,7 +20,9 @@ std::string accountColumnCells(std::string_view bankCode, std::string_view accou
     facts.iban = *iban;
   }
   if (!facts.iban.empty()) wroteIban = true;
-  const std::string check = options.banks ? std::string(accountCheckText(facts.check)) : std::string();
+  std::string check = options.banks ? std::string(accountCheckText(facts.check)) : std::string();
+  if (!facts.deletion.empty()) check = facts.deletion;
+  else if (!facts.ibanRule.empty()) check += "; " + ibanRuleNotice(stored.connection.bankCode, facts.ibanRule);
   return csvField(facts.iban) + "," + csvField(facts.bic) + "," + csvField(check);
 }
 

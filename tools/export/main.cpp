@@ -7,6 +7,7 @@
 
 #include "banking/bank_data.h"
 #include "platform/terminal/cp437.h"
+#include "platform/host/clock.h"
 #include "platform/host/error_text.h"
 #include "platform/files/regular_file.h"
 #include "platform/host/standard_options.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     std::string bankProblem;
     banks = finovar::BankData::installed(bankProblem);
     if (!bankProblem.empty()) std::cerr << "finovar-export: " << bankProblem << " Die Spalte BIC bleibt leer.\n";
+    std::cerr << banks->sourceText(finovar::SystemClock(".").today());
     options.banks = banks.get();
   }
   finovar::RecordSource in(fd);

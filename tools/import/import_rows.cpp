@@ -128,7 +128,11 @@ class RowChecker {
     if (check == AccountCheck::PasstNicht || check == AccountCheck::BankUnbekannt)
       return failed(out, "Konto " + stored.connection.accountNo + " bei " + stored.connection.bankCode + ": " +
                              std::string(accountCheckText(check)));
+    if (const std::string deleted = banks_.deletionText(stored.connection.bankCode); !deleted.empty())
+      return failed(out, deleted);
     if (check == AccountCheck::VerfahrenUnbekannt) out.notice = "Prüfverfahren der Bank unbekannt, Konto nicht geprüft";
+    if (const std::string rule = banks_.ownIbanRule(stored.connection.bankCode); !rule.empty())
+      out.notice += (out.notice.empty() ? "" : "; ") + ibanRuleNotice(stored.connection.bankCode, rule);
     fillBank(stored.connection, values);
     out.record = encodeAccount(kind_, values);
     const std::string key = keyOf(storedField(kind_, out.record, kind_.nameField), stored.connection);

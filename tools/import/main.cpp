@@ -7,6 +7,7 @@
 #include <string>
 
 #include "banking/bank_data.h"
+#include "platform/host/clock.h"
 #include "platform/host/settings.h"
 #include "platform/host/standard_options.h"
 #include "platform/files/write_all.h"
@@ -104,5 +105,7 @@ int main(int argc, char** argv) {
   finovar::requireReadableSettings();
   std::string bankProblem;
   const std::unique_ptr<finovar::BankData> banks = finovar::BankData::installed(bankProblem);
+  if (!bankProblem.empty()) std::cerr << "finovar-import: " << bankProblem << "\n";
+  std::cerr << banks->sourceText(finovar::SystemClock(".").today());
   return finovar::runImport(options, ".", *banks, finovar::systemFileIo(), askOnTerminal, std::cerr);
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/start_values.h"
+
 namespace finovar {
 
 namespace {
@@ -32,7 +34,38 @@ bool readRange(std::string_view s, long long& first, long long& last) {
   return true;
 }
 
+std::string shellWord(const std::string& w) {
+  if (!w.empty() && w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-/+,:=") ==
+                        std::string::npos)
+    return w;
+  std::string quoted = "'";
+  for (char c : w) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 }  // namespace
+
+std::string commandLineOf(const SepaArguments& a, bool debit) {
+  const auto date = [](const Date& d) { return displayDate(d); };
+  std::string line = shellWord(a.input);
+  if (!a.output.empty()) line += " -o " + shellWord(a.output);
+  if (!a.kind.empty()) line += " --art " + shellWord(a.kind);
+  if (!a.version.empty()) line += " --version " + shellWord(a.version);
+  if (a.currency) line += std::string(" --waehrung ") + (*a.currency == Currency::DM ? "DM" : "EUR");
+  if (a.firstRecord != 1 || a.lastRecord != 0)
+    line += " --saetze " + (a.firstRecord != 1 ? std::to_string(a.firstRecord) : "") + "-" +
+            (a.lastRecord != 0 ? std::to_string(a.lastRecord) : "");
+  if (a.from) line += " --von " + date(*a.from);
+  if (a.to) line += " --bis " + date(*a.to);
+  if (a.execution) line += " --ausfuehrung " + date(*a.execution);
+  if (!a.mandatesFile.empty()) line += " --mandate " + shellWord(a.mandatesFile);
+  if (a.mandateDate) line += " --mandatsdatum " + date(*a.mandateDate);
+  else if (debit && a.mandatesFile.empty()) line += " --mandatsdatum TT.MM.JJJJ";
+  if (a.sequence != "RCUR") line += " --sequenz " + a.sequence;
+  if (a.standardRuleOnly) line += " --nur-standardregel";
+  if (a.checkOnly) line += " --pruefen";
+  return line;
+}
 
 bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at) {
   if (args[at].rfind("--version=", 0) == 0) return true;
@@ -74,6 +107,8 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
       a.input = name;
     } else if (name == "--pruefen") {
       a.checkOnly = true;
+    } else if (name == "--nur-standardregel") {
+      a.standardRuleOnly = true;
     } else if (!takeValue()) {
       return std::nullopt;
     } else if (name == "-o" || name == "--ausgabe") {
@@ -98,6 +133,10 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
       if (!date(a.from)) return std::nullopt;
     } else if (name == "--bis") {
       if (!date(a.to)) return std::nullopt;
+    } else if (name == "--ausfuehrung") {
+      if (!date(a.execution)) return std::nullopt;
+    } else if (name == "--mandate") {
+      a.mandatesFile = value;
     } else if (name == "--mandatsdatum") {
       if (!date(a.mandateDate)) return std::nullopt;
     } else if (name == "--sequenz") {

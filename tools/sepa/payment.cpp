@@ -30,6 +30,7 @@ std::string joined(std::initializer_list<std::string> parts, const char* separat
 struct Side {
   std::string iban, bic, reason;
   std::vector<std::string> notes;
+  std::optional<RuleBank> ruleBank;
 };
 
 Side sideOf(const std::string& code, const std::string& account, const char* whose, const BankData& banks) {
@@ -40,6 +41,11 @@ Side sideOf(const std::string& code, const std::string& account, const char* who
     return s;
   }
   const AccountFacts f = banks.facts(stored.connection, false);
+  if (!f.deletion.empty()) {
+    s.reason = std::string(whose) + ": " + f.deletion;
+    return s;
+  }
+  if (!f.ibanRule.empty()) s.ruleBank = RuleBank{stored.connection.bankCode, f.ibanRule};
   switch (f.check) {
     case AccountCheck::Passt:
       break;
@@ -108,6 +114,8 @@ Checked checkPayment(const StoredPayment& s, long long number, const Conversion&
   const Side other = sideOf(s.otherBankCode, s.otherAccountNo, transfer ? "Empfänger" : "Zahlungspflichtiger", banks);
   c.notes = own.notes;
   c.notes.insert(c.notes.end(), other.notes.begin(), other.notes.end());
+  for (const Side* side : {&own, &other})
+    if (side->ruleBank) c.ruleBanks.push_back(*side->ruleBank);
   if (!own.reason.empty() || !other.reason.empty()) {
     c.reason = own.reason.empty() ? other.reason : own.reason;
     return c;

@@ -32,14 +32,17 @@ StoredPayment storedDebit(const DebitRecord& r);
 
 struct Payment {
   long long number = 0;  // the record's number
-  Date date;
+  Date date;       // as the record holds it (it decides the currency)
+  Date requested;  // the bank day the bank is asked to carry it out on
   std::string ownName, ownIban, ownBic;  // SEPA texts
   std::string otherName, otherIban, otherBic;
   Currency currency = Currency::EUR;  // of the record
   long long storedCents = 0;          // in the record's currency
   long long euroCents = 0;
   std::string remittance;
-  std::string mandateId;  // debits
+  std::string mandateId;  // debits: the payer's mandate, its signature date, the sequence
+  Date mandateSigned;
+  std::string sequence;
 };
 
 // How the amounts are read: by the date (DM before 2002), or one currency
@@ -48,10 +51,16 @@ struct Conversion {
   std::optional<Currency> wholeFile;
 };
 
+// A bank of the payment that computes some IBANs by a rule of its own.
+struct RuleBank {
+  std::string bankCode, rule;
+};
+
 struct Checked {
   std::optional<Payment> payment;
   std::string reason;              // German, why it cannot go
   std::vector<std::string> notes;  // German, what the user should know although it goes
+  std::vector<RuleBank> ruleBanks;
 };
 
 Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/host/settings.h"
 #include "tools/export/record_kinds.h"
 #include "tools/sepa/output_file.h"
+#include "engine/start_values.h"
+#include "tools/sepa/payment_dates.h"
 #include "tools/sepa/payment_source.h"
 #include "tools/sepa/sepa_writer.h"
 
@@ -17,10 +20,12 @@ namespace finovar {
 
 namespace {
 
-// One payment group: an own account on one date, its records in file order.
+// One payment group: an own account on one requested date (debits: with
+// one sequence), its records in file order.
 struct Group {
   std::string ownIban;
   Date date;
+  std::string sequence;
   std::string ownName, ownBic;
   long long euroCents = 0;
   std::vector<std::uint32_t> records;
@@ -60,6 +65,8 @@ class Run {
   // The record as a payment, or nullopt after telling why it does not go
   // (`tell` false: the second reading, when only the result matters).
   std::optional<Payment> paymentOf(long long n, bool tell);
+  // Fills a debit's mandate; the reason it cannot go, empty when it can.
+  std::string takeMandate(Payment& p);
   // Whether a record of this date is in the date span; a record whose date
   // cannot be read is in it (and told).
   bool selected(const std::string& dateText) const {
@@ -79,7 +86,11 @@ class Run {
   Conversion conversion_;
   std::vector<Group> groups_;
   Totals totals_;
-  long long leftOut_ = 0, inSelection_ = 0;
+  long long leftOut_ = 0, inSelection_ = 0, moved_ = 0, ruleRecords_ = 0;
+  // The banks with an IBAN rule of their own: the rule and the records.
+  std::map<std::string, std::pair<std::string, std::vector<long long>>> ruleBanks_;
+  Date earliest_;
+  std::optional<RequestedDate> runDate_;  // --ausfuehrung, moved where it must
   std::string programTag_ = "finovar-sepa: ";
 };
 
@@ -93,20 +104,61 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
   if (!selected(stored->date)) return std::nullopt;
   if (tell) ++inSelection_;
   Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
-  if (c.payment && source_->kind().kind == PaymentKind::Debit) {
-    c.payment->mandateId = mandates_.mandateFor(source_->lastDebit(), version_->idLength);
-    if (c.payment->mandateId.empty()) {
-      c.reason = "der Zahlungspflichtige steht nicht mit diesem Namen, dieser Kontonummer und Bankleitzahl in "
-                 "Konto.dat; ohne ihn kein Mandat";
-      c.payment.reset();
-    }
+  RequestedDate when;
+  if (c.payment) {
+    when = runDate_ ? *runDate_ : requestedDate(c.payment->date, earliest_, c_.today);
+    c.payment->requested = when.date;
   }
+  if (c.payment && source_->kind().kind == PaymentKind::Debit) c.reason = takeMandate(*c.payment);
+  if (c.payment && c.reason.empty() && !c.ruleBanks.empty()) {
+    if (tell) ++ruleRecords_;
+    if (a_.standardRuleOnly)
+      c.reason = "die Bank " + c.ruleBanks.front().bankCode + " bildet manche IBANs nach eigener Regel " +
+                 c.ruleBanks.front().rule + " (--nur-standardregel)";
+    else if (tell)
+      for (const RuleBank& b : c.ruleBanks) {
+        auto& [rule, records] = ruleBanks_[b.bankCode];
+        rule = b.rule;
+        if (records.empty() || records.back() != n) records.push_back(n);
+      }
+  }
+  if (!c.reason.empty()) c.payment.reset();
   if (tell) {
     for (const std::string& note : c.notes) err_ << "Satz " << n << ": " << note << "\n";
     if (!c.payment) err_ << "Satz " << n << ": " << c.reason << ", nicht übernommen\n";
   }
-  if (!c.payment && tell) ++leftOut_;
+  if (!c.payment) {
+    if (tell) ++leftOut_;
+    return std::nullopt;
+  }
+  if (tell && !runDate_ && !when.why.empty()) {
+    err_ << movedDateText("Satz " + std::to_string(n), c.payment->date, when, version_->kind) << "\n";
+    ++moved_;
+  }
   return c.payment;
+}
+
+std::string Run::takeMandate(Payment& p) {
+  const std::optional<Mandate> m = mandates_.mandateFor(source_->lastDebit(), version_->idLength);
+  if (!m)
+    return "der Zahlungspflichtige steht nicht mit diesem Namen, dieser Kontonummer und Bankleitzahl in Konto.dat" +
+           (a_.mandatesFile.empty() ? std::string() : " oder " + a_.mandatesFile) + "; ohne ihn kein Mandat";
+  p.mandateId = m->reference;
+  p.sequence = m->sequence.empty() ? a_.sequence : m->sequence;
+  const std::optional<Date> signedOn = m->signedOn ? m->signedOn : a_.mandateDate;
+  if (!signedOn) {
+    if (a_.checkOnly) {
+      p.mandateSigned = c_.today;
+      return "";
+    }
+    return "der Zahlungspflichtige steht nicht in " + a_.mandatesFile +
+           ", und ohne --mandatsdatum ist der Tag seines Mandats unbekannt";
+  }
+  p.mandateSigned = *signedOn;
+  const std::string signedText = "das Mandat (" + m->source + ") ist am " + displayDate(*signedOn) + " unterschrieben";
+  if (*signedOn > c_.today) return signedText + ", nach heute (" + displayDate(c_.today) + ")";
+  if (*signedOn > p.requested) return signedText + ", nach dem Einzug am " + displayDate(p.requested);
+  return "";
 }
 
 int Run::go() {
@@ -122,7 +174,8 @@ int Run::go() {
   version_ = a_.version.empty() ? &defaultSepaVersion(kind->kind) : sepaVersionNamed(kind->kind, a_.version);
   if (!version_) {
     err_ << programTag_ << "--version " << a_.version << " gibt es für "
-         << (kind->kind == PaymentKind::Transfer ? "Überweisungen nicht (09 oder 03)" : "Lastschriften nicht (02)")
+         << (kind->kind == PaymentKind::Transfer ? "Überweisungen nicht (09 oder 03)"
+                                                 : "Lastschriften nicht (08 oder 02)")
          << "\n";
     return 2;
   }
@@ -131,7 +184,7 @@ int Run::go() {
       err_ << programTag_ << "Lastschriften brauchen die Gläubiger-Identifikationsnummer. Sie wird in der "
               "Einstellung FINOVAR_GLAEUBIGER_ID angegeben, zum Beispiel\n"
               "  FINOVAR_GLAEUBIGER_ID=DE98ZZZ09999999999 finovar-sepa "
-           << a_.input << " -o lastschriften.xml\n"
+           << commandLineOf(a_, true) << "\n"
               "Die Nummer teilt die Deutsche Bundesbank auf Antrag zu. Nichts geschrieben.\n";
       return 2;
     }
@@ -141,16 +194,34 @@ int Run::go() {
            << ". Nichts geschrieben.\n";
       return 2;
     }
-    if (!a_.mandateDate && !a_.checkOnly) {
+    if (!a_.mandateDate && !a_.checkOnly && a_.mandatesFile.empty()) {
       err_ << programTag_ << "Lastschriften brauchen das Datum, an dem die Mandate unterschrieben wurden: "
-              "--mandatsdatum TT.MM.JJJJ. Nichts geschrieben.\n";
+              "--mandatsdatum TT.MM.JJJJ für alle, oder je Zahlungspflichtigen in einer Mandatsliste "
+              "(--mandate DATEI.csv). Nichts geschrieben.\n";
       return 2;
     }
-    terms_ = {*id, a_.mandateDate.value_or(c_.today), a_.sequence};
+    if (a_.mandateDate && *a_.mandateDate > c_.today) {
+      err_ << programTag_ << "--mandatsdatum " << displayDate(*a_.mandateDate) << " liegt nach heute ("
+           << displayDate(c_.today) << "): ein Mandat wird unterschrieben, bevor eingezogen wird. Nichts "
+              "geschrieben.\n";
+      return 2;
+    }
+    terms_ = {*id};
     const std::filesystem::path dir = std::filesystem::path(a_.input).has_parent_path()
                                           ? std::filesystem::path(a_.input).parent_path()
                                           : std::filesystem::path(".");
     mandates_ = MandateBook::read(dir);
+    if (!a_.mandatesFile.empty() && !mandates_.readFile(a_.mandatesFile, err_, problem)) {
+      err_ << programTag_ << problem << ". Nichts geschrieben.\n";
+      return 2;
+    }
+  }
+  err_ << c_.banks.sourceText(c_.today);
+  earliest_ = earliestPaymentDate(kind->kind, c_.today);
+  if (a_.execution) {
+    runDate_ = requestedDate(*a_.execution, earliest_, c_.today);
+    if (!runDate_->why.empty())
+      err_ << movedDateText("--ausfuehrung", *a_.execution, *runDate_, kind->kind) << "\n";
   }
   // The currency the screens name the amounts in, when the user set one for
   // every year: the file holds what he typed in it.
@@ -189,16 +260,23 @@ int Run::go() {
     return 1;
   }
   const long long last = a_.lastRecord == 0 ? count : std::min(a_.lastRecord, count);
-  std::map<std::pair<Date, std::string>, std::size_t> order;
+  std::map<std::tuple<Date, std::string, std::string>, std::size_t> order;
   for (long long n = a_.firstRecord; n <= last; ++n) {
     const std::optional<Payment> p = paymentOf(n, true);
     if (!p) continue;
-    auto [it, added] = order.try_emplace({p->date, p->ownIban}, groups_.size());
-    if (added) groups_.push_back(Group{p->ownIban, p->date, p->ownName, p->ownBic, 0, {}});
+    auto [it, added] = order.try_emplace({p->requested, p->ownIban, p->sequence}, groups_.size());
+    if (added) groups_.push_back(Group{p->ownIban, p->requested, p->sequence, p->ownName, p->ownBic, 0, {}});
     Group& g = groups_[it->second];
     g.euroCents += p->euroCents;
     g.records.push_back(static_cast<std::uint32_t>(n));
     totals_.add(*p);
+  }
+  for (const auto& [code, ruleAndRecords] : ruleBanks_) {
+    const auto& [rule, records] = ruleAndRecords;
+    err_ << "Die Bank " << code << " bildet manche IBANs nach eigener Regel " << rule << ": die IBAN "
+         << (records.size() == 1 ? "des Satzes " : "der Sätze ");
+    for (std::size_t i = 0; i < records.size(); ++i) err_ << (i > 0 ? ", " : "") << records[i];
+    err_ << " vor dem Senden bestätigen lassen\n";
   }
   if (totals_.overflow) {
     err_ << programTag_ << "die Summe der Beträge ist zu groß für eine Datei. Nichts geschrieben.\n";
@@ -231,16 +309,19 @@ bool Run::write(OutputFile& out, std::string& problem) {
   std::string stamp;
   for (char ch : created)
     if (ch >= '0' && ch <= '9') stamp += ch;
-  const std::string messageId = "FINOVAR-" + stamp;
+  // New for every file: the second it was made, then a part from the
+  // system's random source that another run in the same second does not
+  // share. A group's id is the message id and its number.
+  const std::string messageId = stamp + "-" + c_.uniquePart.substr(0, 8);
   w.begin({messageId, created, totals_.count, totals_.euroCents, groups_.front().ownName});
   for (std::size_t i = 0; i < groups_.size(); ++i) {
     const Group& g = groups_[i];
     w.beginGroup({messageId + "-" + std::to_string(i + 1), g.date, g.ownName, g.ownIban, g.ownBic,
-                  static_cast<long long>(g.records.size()), g.euroCents});
+                  static_cast<long long>(g.records.size()), g.euroCents, g.sequence});
     for (const std::uint32_t n : g.records) {
       // Read again: what goes out is what was checked, or nothing.
       const std::optional<Payment> p = paymentOf(n, false);
-      if (!p || p->ownIban != g.ownIban || !(p->date == g.date)) {
+      if (!p || p->ownIban != g.ownIban || !(p->requested == g.date) || p->sequence != g.sequence) {
         problem = a_.input + " hat sich beim Lesen geändert (Satz " + std::to_string(n) + "). Nichts geschrieben.";
         return false;
       }
@@ -264,11 +345,22 @@ void Run::summary(bool written) {
     err_ << totals_.count << " " << what << " in " << a_.output << " geschrieben (" << version_->message << ", "
          << groups_.size() << (groups_.size() == 1 ? " Sammelauftrag" : " Sammelaufträge") << ").\n";
   else
-    err_ << "Geprüft, nichts geschrieben: " << totals_.count << " " << what << " können zur Bank.\n";
+    err_ << "Geprüft, nichts geschrieben: " << totals_.count << " " << what << " können zur Bank"
+         << (moved_ > 0 ? ", " + std::to_string(moved_) + " davon an einem anderen Tag als gespeichert (siehe oben)"
+                        : std::string())
+         << ".\n";
+  if (written && moved_ > 0)
+    err_ << moved_ << " davon " << (transfer ? "ausgeführt" : "eingezogen")
+         << " an einem anderen Tag als gespeichert (siehe oben).\n";
   if (totals_.fromDmCount > 0)
     err_ << totals_.fromDmCount << " davon in DM gespeichert (" << centsForPeople(totals_.fromDmStored)
          << " DM), zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
-  err_ << kIbanRuleNote << "\n";
+  if (ruleRecords_ > 0)
+    err_ << ruleRecords_ << (ruleRecords_ == 1 ? " Satz" : " Sätze") << " bei Banken mit eigener IBAN-Regel"
+         << (a_.standardRuleOnly ? ", ausgelassen (--nur-standardregel)"
+                                 : ", die IBANs vor dem Senden bestätigen lassen")
+         << ".\n";
+  if (!c_.banks.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
   err_ << totals_.count << " " << what << ", Summe " << centsForPeople(totals_.euroCents)
        << " EUR = " << centsForPeople(totals_.dmCents) << " DM\n";
 }

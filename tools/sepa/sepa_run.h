@@ -18,7 +18,8 @@ struct SepaContext {
   const BankData& banks;
   std::optional<std::string> creditorIdSetting;  // FINOVAR_GLAEUBIGER_ID as given
   Date today;
-  std::string timeOfDay;  // "HH:MM:SS"
+  std::string timeOfDay;   // "HH:MM:SS"
+  std::string uniquePart;  // 8 letters and digits from the system's random source
 };
 
 // The exit status: 0 every record went, 1 some were left out or nothing

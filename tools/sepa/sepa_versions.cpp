@@ -10,6 +10,8 @@ const std::vector<SepaVersion>& sepaVersions() {
        "CdtTrfTxInf", true, 70, 140, 35},
       {"03", "pain.001.001.03", K::Transfer, "CstmrCdtTrfInitn", "TRF", "ReqdExctnDt", false, "BIC", "Dbtr", "Cdtr",
        "CdtTrfTxInf", true, 70, 140, 35},
+      {"08", "pain.008.001.08", K::Debit, "CstmrDrctDbtInitn", "DD", "ReqdColltnDt", false, "BICFI", "Cdtr", "Dbtr",
+       "DrctDbtTxInf", false, 70, 140, 35},
       {"02", "pain.008.001.02", K::Debit, "CstmrDrctDbtInitn", "DD", "ReqdColltnDt", false, "BIC", "Cdtr", "Dbtr",
        "DrctDbtTxInf", false, 70, 140, 35},
   };
@@ -17,7 +19,7 @@ const std::vector<SepaVersion>& sepaVersions() {
 }
 
 const SepaVersion& defaultSepaVersion(PaymentKind kind) {
-  return *sepaVersionNamed(kind, kind == PaymentKind::Transfer ? "09" : "02");
+  return *sepaVersionNamed(kind, kind == PaymentKind::Transfer ? "09" : "08");
 }
 
 const SepaVersion* sepaVersionNamed(PaymentKind kind, std::string_view code) {

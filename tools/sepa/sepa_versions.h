@@ -29,9 +29,9 @@ struct SepaVersion {
 };
 
 const std::vector<SepaVersion>& sepaVersions();
-// The default of a kind (transfers: pain.001.001.09, debits: pain.008.001.02).
+// The default of a kind (transfers: pain.001.001.09, debits: pain.008.001.08).
 const SepaVersion& defaultSepaVersion(PaymentKind kind);
-// The version of a kind by its code ("03", "09", "02", also the full
+// The version of a kind by its code ("03", "09", "08", "02", also the full
 // message name); nullptr when there is none.
 const SepaVersion* sepaVersionNamed(PaymentKind kind, std::string_view code);
 

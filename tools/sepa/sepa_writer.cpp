@@ -97,7 +97,7 @@ void SepaWriter::beginGroup(const GroupHead& g) {
   leafIn("SvcLvl", "Cd", "SEPA");
   if (debit) {
     leafIn("LclInstrm", "Cd", "CORE");
-    leaf("SeqTp", terms_.sequence);
+    leaf("SeqTp", g.sequence);
   }
   close("PmtTpInf");
   if (v_.dateInDt) leafIn(v_.dateElement, "Dt", isoDate(g.date));
@@ -130,7 +130,7 @@ void SepaWriter::payment(const Payment& p, std::string_view endToEndId) {
     open("DrctDbtTx");
     open("MndtRltdInf");
     leaf("MndtId", p.mandateId);
-    leaf("DtOfSgntr", isoDate(terms_.mandateDate));
+    leaf("DtOfSgntr", isoDate(p.mandateSigned));
     close("MndtRltdInf");
     close("DrctDbtTx");
   }

@@ -28,13 +28,12 @@ struct GroupHead {
   Date date;
   std::string ownName, ownIban, ownBic;
   long long count = 0, euroCents = 0;
+  std::string sequence;  // debits: FRST, RCUR, OOFF, FNAL
 };
 
-// What a direct-debit file says of the creditor and the mandates.
+// What a direct-debit file says of the creditor.
 struct DebitTerms {
   std::string creditorId;
-  Date mandateDate;
-  std::string sequence;  // FRST, RCUR, OOFF, FNAL
 };
 
 class SepaWriter {
