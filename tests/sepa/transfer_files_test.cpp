@@ -249,7 +249,7 @@ TEST_F(Sepa, TheOutputIsAnOrdinaryOrANewFileAndNeverTheRecordFile) {
   // --pruefen checks and tells, and writes nothing.
   const Ran checked = run("NUEBER.02 --pruefen -o neu.xml");
   EXPECT_EQ(checked.status, 0) << checked.err;
-  EXPECT_NE(checked.err.find("Geprüft, nichts geschrieben: 1 Überweisungen können zur Bank."), std::string::npos)
+  EXPECT_NE(checked.err.find("Geprüft, nichts geschrieben: 1 Überweisung kann zur Bank."), std::string::npos)
       << checked.err;
   EXPECT_FALSE(std::filesystem::exists(path("neu.xml")));
   // An existing ordinary file is replaced whole, its mode kept.

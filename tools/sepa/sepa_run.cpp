@@ -335,17 +335,21 @@ bool Run::write(OutputFile& out, std::string& problem) {
 
 void Run::summary(bool written) {
   const bool transfer = version_->kind == PaymentKind::Transfer;
-  const char* what = transfer ? "Überweisungen" : "Lastschriften";
+  // "1 Überweisung", "2 Überweisungen"
+  const auto what = [transfer](long long n) {
+    return std::string(transfer ? "Überweisung" : "Lastschrift") + (n == 1 ? "" : "en");
+  };
   if (leftOut_ > 0) err_ << leftOut_ << (leftOut_ == 1 ? " Satz" : " Sätze") << " nicht übernommen (siehe oben).\n";
   if (totals_.count == 0) {
-    err_ << "0 " << what << ", Summe 0,00 EUR = 0,00 DM\n";
+    err_ << "0 " << what(0) << ", Summe 0,00 EUR = 0,00 DM\n";
     return;
   }
   if (written)
-    err_ << totals_.count << " " << what << " in " << a_.output << " geschrieben (" << version_->message << ", "
+    err_ << totals_.count << " " << what(totals_.count) << " in " << a_.output << " geschrieben (" << version_->message << ", "
          << groups_.size() << (groups_.size() == 1 ? " Sammelauftrag" : " Sammelaufträge") << ").\n";
   else
-    err_ << "Geprüft, nichts geschrieben: " << totals_.count << " " << what << " können zur Bank"
+    err_ << "Geprüft, nichts geschrieben: " << totals_.count << " " << what(totals_.count)
+         << (totals_.count == 1 ? " kann" : " können") << " zur Bank"
          << (moved_ > 0 ? ", " + std::to_string(moved_) + " davon an einem anderen Tag als gespeichert (siehe oben)"
                         : std::string())
          << ".\n";
@@ -361,7 +365,7 @@ void Run::summary(bool written) {
                                  : ", die IBANs vor dem Senden bestätigen lassen")
          << ".\n";
   if (!c_.banks.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
-  err_ << totals_.count << " " << what << ", Summe " << centsForPeople(totals_.euroCents)
+  err_ << totals_.count << " " << what(totals_.count) << ", Summe " << centsForPeople(totals_.euroCents)
        << " EUR = " << centsForPeople(totals_.dmCents) << " DM\n";
 }
 
