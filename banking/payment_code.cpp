@@ -42,8 +42,10 @@ std::optional<std::string> refused(std::string& problem, std::string why) {
 }  // namespace
 
 std::optional<std::string> paymentCodePayload(const PaymentCodeFields& f, std::string& problem) {
-  for (const std::string* text : {&f.bic, &f.name, &f.iban, &f.remittance})
-    if (hasControl(*text) || !isValidUtf8(*text)) return refused(problem, "ein Feld enthält Steuerzeichen");
+  for (const std::string* text : {&f.bic, &f.name, &f.iban, &f.remittance}) {
+    if (hasControl(*text)) return refused(problem, "ein Feld enthält Steuerzeichen");
+    if (!isValidUtf8(*text)) return refused(problem, "ein Feld ist kein gültiges UTF-8");
+  }
   if (f.name.empty()) return refused(problem, "kein Name des Empfängers");
   if (characters(f.name) > kPaymentCodeNameLength)
     return refused(problem, "der Name des Empfängers ist länger als 70 Zeichen");

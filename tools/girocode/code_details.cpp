@@ -47,7 +47,8 @@ std::vector<DetailLine> codeDetails(const TransferCode& code) {
       {"Betrag", amount},
       {"Verwendungszweck", p.remittance.empty() ? "keiner" : p.remittance},
       {"Datum", displayDate(p.date)},
-      {"Auftraggeber", p.ownName + ", " + ibanForPrint(p.ownIban)},
+      {"Auftraggeber", p.ownName},
+      {"von Konto", ibanForPrint(p.ownIban)},
   };
   return lines;
 }

@@ -19,7 +19,7 @@ struct DetailLine {
 std::string codeHeading(const TransferCode& code, std::size_t index, std::size_t total, const std::string& file);
 
 // Empfänger, IBAN, BIC, Betrag (with the DM a record of before 2002 holds),
-// Verwendungszweck, Datum, Auftraggeber.
+// Verwendungszweck, Datum, Auftraggeber and his IBAN.
 std::vector<DetailLine> codeDetails(const TransferCode& code);
 
 // The words of `text` in lines that `fits` accepts; a word too long for a
