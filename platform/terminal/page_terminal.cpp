@@ -1,16 +1,15 @@
 #include "platform/terminal/page_terminal.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <stdexcept>
 
 #include "platform/files/write_all.h"
 #include "platform/terminal/cp437.h"
+#include "platform/terminal/key_wait.h"
 #include "platform/terminal/terminfo_caps.h"
 #include "platform/terminal/tty_terminal.h"
 
@@ -121,21 +120,7 @@ PageTerminal::Input PageTerminal::next() {
       }
       waitMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
     }
-    pollfd fds[2] = {{in_, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
-    if (poll(fds, guard_->wakeFd() >= 0 ? 2 : 1, waitMs) < 0) {
-      if (errno != EINTR) guard_->requestEnd();
-      continue;
-    }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-      char buf[256];
-      const ssize_t n = read(in_, buf, sizeof buf);
-      if (n > 0) {
-        decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
-        lastByte_ = Clock::now();
-      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        guard_->requestEnd();  // the terminal has gone
-      }
-    }
+    if (waitForTerminal(in_, *guard_, decoder_, waitMs)) lastByte_ = Clock::now();
   }
   return {Event::End, {}};
 }

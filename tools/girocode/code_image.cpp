@@ -32,19 +32,24 @@ std::string escapedXml(const std::string& text) {
 
 }  // namespace
 
+void drawCodeSymbol(cairo_t* cr, const QrSymbol& symbol, double x, double y, double module) {
+  const double side = module * symbol.withMargin();
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, x, y, side, side);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (int my = 0; my < symbol.withMargin(); ++my)
+    for (int mx = 0; mx < symbol.withMargin(); ++mx)
+      if (symbol.dark(mx, my)) cairo_rectangle(cr, x + mx * module, y + my * module, module, module);
+  cairo_fill(cr);
+}
+
 bool writeCodePng(const QrSymbol& symbol, const std::function<bool(std::string_view)>& write, std::string& error) {
   const int side = symbol.withMargin() * kPixelsPerModule;
   const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side), cairo_surface_destroy);
   cairo_t* cr = cairo_create(surface.get());
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  for (int y = 0; y < symbol.withMargin(); ++y)
-    for (int x = 0; x < symbol.withMargin(); ++x)
-      if (symbol.dark(x, y))
-        cairo_rectangle(cr, x * kPixelsPerModule, y * kPixelsPerModule, kPixelsPerModule, kPixelsPerModule);
-  cairo_fill(cr);
+  drawCodeSymbol(cr, symbol, 0, 0, kPixelsPerModule);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   std::function<bool(std::string_view)> sink = write;

@@ -2,6 +2,8 @@
 // One payment code as a picture: a PNG (ten pixels a module) or an SVG
 // (a square of 6 cm with its margin, each row's dark modules as one path),
 // black on white with the light margin.
+#include <cairo.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,10 @@
 #include "tools/girocode/qr_symbol.h"
 
 namespace finovar {
+
+// The symbol with its light margin drawn at x, y (its top left corner),
+// each module `module` units wide.
+void drawCodeSymbol(cairo_t* cr, const QrSymbol& symbol, double x, double y, double module);
 
 // The PNG's bytes go to `write` as cairo makes them; false with `error` set
 // when cairo failed or `write` did not take them.

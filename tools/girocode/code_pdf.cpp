@@ -1,12 +1,13 @@
 #include "tools/girocode/code_pdf.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
 
 #include "banking/bank_data.h"
+#include "tools/druckvorschau/pdf_stream.h"
 #include "tools/girocode/code_details.h"
+#include "tools/girocode/code_image.h"
 
 namespace finovar {
 
@@ -26,15 +27,14 @@ const char* const kHowTo =
     "und zeigt die Überweisung zur Prüfung, bevor sie gesendet wird; gesendet wird erst, wenn Sie sie dort "
     "freigeben. Das Konto, von dem bezahlt wird, wählen Sie in der App.";
 
-cairo_status_t writeOn(void* closure, const unsigned char* data, unsigned int length);
-
 }  // namespace
 
 struct CodePdf::Drawing {
-  std::function<bool(std::string_view)> write;
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
-  bool finished = false;
+  explicit Drawing(std::function<bool(std::string_view)> write)
+      : pdf(std::move(write), kPageWidth, kPageHeight, "Überweisungen zum Scannen", "finovar-girocode"),
+        cr(pdf.context()) {}
+  PdfStream pdf;
+  cairo_t* cr;
 
   void font(double size, bool bold) {
     cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -54,45 +54,16 @@ struct CodePdf::Drawing {
     }
     return y;
   }
-  void symbol(const QrSymbol& s, double x, double y) {
-    const double module = kSymbolWidth / s.modules();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, x, y, module * s.withMargin(), module * s.withMargin());
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    for (int my = 0; my < s.withMargin(); ++my)
-      for (int mx = 0; mx < s.withMargin(); ++mx)
-        if (s.dark(mx, my)) cairo_rectangle(cr, x + mx * module, y + my * module, module, module);
-    cairo_fill(cr);
-  }
 };
 
-namespace {
+CodePdf::CodePdf(std::function<bool(std::string_view)> write)
+    : drawing_(std::make_unique<Drawing>(std::move(write))) {}
 
-cairo_status_t writeOn(void* closure, const unsigned char* data, unsigned int length) {
-  auto* d = static_cast<CodePdf::Drawing*>(closure);
-  return d->write(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
-                                                                                  : CAIRO_STATUS_WRITE_ERROR;
-}
-
-}  // namespace
-
-CodePdf::CodePdf(std::function<bool(std::string_view)> write) : drawing_(std::make_unique<Drawing>()) {
-  drawing_->write = std::move(write);
-  drawing_->surface = cairo_pdf_surface_create_for_stream(writeOn, drawing_.get(), kPageWidth, kPageHeight);
-  cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_TITLE, "Überweisungen zum Scannen");
-  cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_CREATOR, "finovar-girocode");
-  drawing_->cr = cairo_create(drawing_->surface);
-}
-
-CodePdf::~CodePdf() {
-  std::string ignored;
-  finish(ignored);
-}
+CodePdf::~CodePdf() = default;
 
 void CodePdf::addPage(const TransferCode& code, const std::string& heading) {
   Drawing& d = *drawing_;
-  if (d.finished) return;
+  if (d.pdf.finished()) return;
   cairo_t* cr = d.cr;
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -105,7 +76,8 @@ void CodePdf::addPage(const TransferCode& code, const std::string& heading) {
 
   const double codeTop = y;
   const double codeSide = kSymbolWidth / code.symbol.modules() * code.symbol.withMargin();
-  d.symbol(code.symbol, kMargin, codeTop);
+  drawCodeSymbol(cr, code.symbol, kMargin, codeTop, kSymbolWidth / code.symbol.modules());
+  cairo_set_source_rgb(cr, 0, 0, 0);
   const double x = kMargin + codeSide + kGap, width = kPageWidth - kMargin - x;
   double ty = codeTop + kLabelSize + 8;
   for (const DetailLine& line : codeDetails(code)) {
@@ -124,18 +96,6 @@ void CodePdf::addPage(const TransferCode& code, const std::string& heading) {
   cairo_show_page(cr);
 }
 
-bool CodePdf::finish(std::string& error) {
-  Drawing& d = *drawing_;
-  if (d.finished) return true;
-  d.finished = true;
-  cairo_status_t status = cairo_status(d.cr);
-  cairo_destroy(d.cr);
-  cairo_surface_finish(d.surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d.surface);
-  cairo_surface_destroy(d.surface);
-  if (status == CAIRO_STATUS_SUCCESS) return true;
-  error = cairo_status_to_string(status);
-  return false;
-}
+bool CodePdf::finish(std::string& error) { return drawing_->pdf.finish(error); }
 
 }  // namespace finovar
