@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "banking/bic_file.h"
 #include "banking/euro.h"
 #include "banking/iban.h"
 #include "platform/terminal/cp437.h"
@@ -23,17 +24,6 @@ bool hasControl(const std::string& text) {
   });
 }
 
-// 4 letters of the bank, 2 of the country, 2 of the place, maybe 3 of the branch.
-bool bicForm(const std::string& bic) {
-  if (bic.size() != 8 && bic.size() != 11) return false;
-  for (std::size_t i = 0; i < bic.size(); ++i) {
-    const char c = bic[i];
-    const bool letter = c >= 'A' && c <= 'Z', digit = c >= '0' && c <= '9';
-    if (i < 6 ? !letter : !(letter || digit)) return false;
-  }
-  return true;
-}
-
 std::optional<std::string> refused(std::string& problem, std::string why) {
   problem = std::move(why);
   return std::nullopt;
@@ -50,7 +40,7 @@ std::optional<std::string> paymentCodePayload(const PaymentCodeFields& f, std::s
   if (characters(f.name) > kPaymentCodeNameLength)
     return refused(problem, "der Name des Empfängers ist länger als 70 Zeichen");
   if (!ibanValid(f.iban)) return refused(problem, "\"" + f.iban + "\" ist keine IBAN");
-  if (!f.bic.empty() && !bicForm(f.bic)) return refused(problem, "\"" + f.bic + "\" ist kein BIC");
+  if (!f.bic.empty() && !bicValid(f.bic)) return refused(problem, "\"" + f.bic + "\" ist kein BIC");
   if (f.euroCents < 1 || f.euroCents > kMaxPaymentCents)
     return refused(problem, "der Betrag liegt nicht zwischen 0,01 und 999.999.999,99 EUR");
   if (characters(f.remittance) > kPaymentCodeRemittanceLength)
