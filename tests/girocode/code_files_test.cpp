@@ -36,7 +36,8 @@ TEST_F(Girocode, EveryDemoTransferOnItsPdfPageCarriesWhatItsSepaFileCarries) {
 }
 
 // Records that test the conversions: DM, umlauts, the largest amount, a
-// bank without a BIC, and (extended edition) the longest text a record holds.
+// bank without a BIC, a text that its umlauts make longer than 140
+// characters, and (extended edition) the most text fields a record holds.
 class GirocodeRecords : public GirocodeTest {
  protected:
   void SetUp() override {
@@ -44,9 +45,12 @@ class GirocodeRecords : public GirocodeTest {
     TransferRecord umlauts = transfer("Bäcker Öztürk & Söhne", "02.01.2026", 12.5f, "9290701");
     umlauts.textLine1 = cp437("Brötchen für März");
     umlauts.textLine2 = cp437("Kunde Nr. 17");
+    TransferRecord longText = transfer("Huber", "02.01.2026", 1);
+    longText.textLine1 = std::string(40, '\x81');                // ü
+    longText.textLine2 = "x" + std::string(39, '\x94');          // ö
     write("NUEBER.26", standardTransfers({transfer("Huber", "15.03.1995", 100.0f), umlauts,
                                           transfer("Huber", "02.01.2026", 999999936.0f),
-                                          transfer("Huber", "02.01.2026", 5, "1234", "30150001")}));
+                                          transfer("Huber", "02.01.2026", 5, "1234", "30150001"), longText}));
     TransferRecord longest = transfer("Zimmerei Lang", "02.01.2026", 7.0f);
     longest.textLine1.clear();
     longest.documentNo1 = longest.documentNo2 = longest.documentNo3 = "RE-123456789012";
@@ -63,6 +67,14 @@ const std::vector<Fields>& expectedRecords() {
                    "Broetchen fuer Maerz Kunde Nr. 17"),
       expectedCode("COBADEFFXXX", "Huber", "DE89370400440532013000", "999999936.00", "Rechnung 4711"),
       expectedCode("", "Huber", "DE22301500010000001234", "5.00", "Rechnung 4711"),
+      // Cut to 140 characters, before an "oe" that would not fit whole.
+      expectedCode("COBADEFFXXX", "Huber", "DE89370400440532013000", "1.00", [] {
+        std::string t;
+        for (int i = 0; i < 40; ++i) t += "ue";
+        t += " x";
+        for (int i = 0; i < 29; ++i) t += "oe";
+        return t;
+      }()),
   };
   return codes;
 }
