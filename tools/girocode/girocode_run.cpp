@@ -136,7 +136,8 @@ int Run::show() {
   try {
     terminal = std::make_unique<PageTerminal>();
   } catch (const std::runtime_error& e) {
-    err_ << kTag << e.what() << " Ohne Terminal: -o ueberweisungen.pdf\n";
+    err_ << kTag << e.what() << " Ohne Terminal die Codes als PDF: finovar-girocode " << s_.input
+         << " -o ueberweisungen.pdf\n";
     return 1;
   }
   std::size_t shown = 0;

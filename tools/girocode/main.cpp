@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   std::string problem;
   const std::optional<finovar::GirocodeArguments> parsed = finovar::parseGirocodeArguments(args, problem);
   if (!parsed) {
-    std::cerr << "finovar-girocode: " << problem << ". Aufruf: finovar-girocode DATEI [-o AUSGABE.pdf] (mehr: --help)\n";
+    std::cerr << "finovar-girocode: " << problem << (!problem.empty() && problem.back() == '?' ? "" : ".")
+              << " Aufruf: finovar-girocode DATEI [-o AUSGABE.pdf] (mehr: --help)\n";
     return 2;
   }
   finovar::requireReadableSettings();
