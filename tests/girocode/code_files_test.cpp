@@ -92,7 +92,8 @@ TEST_F(GirocodeRecords, PdfPagesCarryTheConvertedFieldsAsTheSepaFileDoes) {
   const std::string text = "RE-123456789012 vom 01.12., RE-123456789012 vom 01.12., RE-123456789012 vom 01.12., "
                            "Skonto 2 abgezogen, dank";
   EXPECT_EQ(decodedPdf("long.pdf"),
-            (std::vector<Fields>{expectedCode("COBADEFFXXX", "Zimmerei Lang", "DE89370400440532013000", "7.00", text)}));
+            (std::vector<Fields>{
+                expectedCode("COBADEFFXXX", "Zimmerei Lang", "DE89370400440532013000", "7.00", text)}));
   ASSERT_EQ(run("UEBER.26 -o sepa.xml").status, 0);
   EXPECT_EQ(codesOfSepaFile(read("sepa.xml")), decodedPdf("long.pdf"));
 }
@@ -125,8 +126,11 @@ TEST_F(Girocode, ARecordThatCannotGoToABankGetsNoCodeAndIsTold) {
   write("NUEBER.26", records + standardTransfers({good}).substr(0, 100));
   const Ran r = girocode("NUEBER.26 -o codes.pdf");
   EXPECT_EQ(r.status, 1);
-  for (const char* told : {"Satz 1: der Betrag ist keine Zahl, kein Code", "Satz 2: Empfänger: Kontonummer 1234567890, Bankleitzahl 37040044: passt nicht zur Bankleitzahl, kein Code",
-                           "Satz 3: Empfänger: Buchstaben oder Zeichen in der Kontonummer, kein Code", "Satz 5: unvollständig (100 von", "4 Sätze ohne Code"})
+  for (const char* told :
+       {"Satz 1: der Betrag ist keine Zahl, kein Code",
+        "Satz 2: Empfänger: Kontonummer 1234567890, Bankleitzahl 37040044: passt nicht zur Bankleitzahl, kein Code",
+        "Satz 3: Empfänger: Buchstaben oder Zeichen in der Kontonummer, kein Code", "Satz 5: unvollständig (100 von",
+        "4 Sätze ohne Code"})
     EXPECT_NE(r.err.find(told), std::string::npos) << told << "\n" << r.err;
   EXPECT_EQ(decodedPdf("codes.pdf"),
             (std::vector<Fields>{expectedCode("COBADEFFXXX", "Huber", "DE89370400440532013000", "5.00",

@@ -166,7 +166,9 @@ int Run::show() {
 
 int Run::write(OutputFile& out) {
   std::string problem;
-  const auto sink = [&out](std::string_view bytes) { return static_cast<bool>(out.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()))); };
+  const auto sink = [&out](std::string_view bytes) {
+    return static_cast<bool>(out.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+  };
   bool drawn = true;
   if (a_.output == CodeOutput::Pdf) {
     CodePdf pdf(sink);
