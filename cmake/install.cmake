@@ -3,7 +3,7 @@
 # the manual page, the copyright and the changelog; and a Debian package of
 # it (make package).
 set(finovar_programs tambro tambro1 kestil1 garvel quimbel rospel volpera tipplor dormix druckvorschau
-    finovar-export finovar-import finovar-demo finovar-sepa)
+    finovar-export finovar-import finovar-demo finovar-sepa finovar-girocode)
 set(finovar_installed)
 foreach(program ${finovar_programs})
   if(TARGET ${program})
@@ -42,9 +42,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries the programs link (ncurses, and the others where a program
 # needs one) are found from the programs themselves (finovar-sepa's bank
 # data and bank-code file come with the library's package); the preview's
-# font is named here.
+# font and the QR code library of finovar-girocode are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-term, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-term, fonts-dejavu-core, libqrencode4")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

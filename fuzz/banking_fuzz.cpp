@@ -1,8 +1,10 @@
 // What the banking library reads from outside, under any bytes: the bank-code
 // file, stored bank connections, IBANs, creditor identifiers, texts for a
-// SEPA file. Each result keeps its promises: SEPA texts stay in the SEPA
-// character set and within their length, an IBAN built is a valid one and
-// splits back to the same connection.
+// SEPA file or a payment code. Each result keeps its promises: SEPA texts
+// stay in the SEPA character set and within their length, an IBAN built is
+// a valid one and splits back to the same connection, a payment code's
+// payload has its eleven lines at the most and 331 bytes.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "banking/creditor_id.h"
 #include "banking/euro.h"
 #include "banking/iban.h"
+#include "banking/payment_code.h"
 #include "banking/sepa_text.h"
 #include "banking/stored_connection.h"
 #include "fuzz/fuzz_input.h"
@@ -55,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto cents = centsOf(amount)) {
     if (std::llabs(euroCentsFromDm(*cents)) > std::llabs(*cents)) std::abort();
     centsForPeople(*cents);
+  }
+  const std::string iban = c.ok() ? germanIban(c.connection).value_or(b) : b;
+  if (const auto payload = paymentCodePayload({in.text(11), a, iban, in.number(0, 255) * 1000003LL, a + b}, problem)) {
+    if (payload->size() > kPaymentCodeMostBytes || payload->rfind("BCD\n002\n1\nSCT\n", 0) != 0 ||
+        std::count(payload->begin(), payload->end(), '\n') > 10)
+      std::abort();
   }
   std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
   const BicTable t = BicTable::parse(file);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files/write_all.h"
+#include "platform/terminal/key_wait.h"
 #include "platform/terminal/terminfo_caps.h"
 
 namespace finovar {
@@ -222,24 +223,8 @@ std::optional<Key> TtyTerminal::readKey(std::optional<std::chrono::milliseconds>
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
       waitMs = static_cast<int>(std::clamp<long long>(left, 0, 1000 * 60 * 60));
     }
-    pollfd fds[2] = {{in_, POLLIN, 0}, {guard_->wakeFd(), POLLIN, 0}};
-    const int ready = poll(fds, guard_->wakeFd() >= 0 ? 2 : 1, waitMs);
     looked = true;
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      guard_->requestEnd();
-      continue;
-    }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-      char buf[256];
-      const ssize_t n = read(in_, buf, sizeof buf);
-      if (n > 0) {
-        decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
-        lastByte_ = Clock::now();
-      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        guard_->requestEnd();  // the terminal has gone
-      }
-    }
+    if (waitForTerminal(in_, *guard_, decoder_, waitMs)) lastByte_ = Clock::now();
   }
 }
 

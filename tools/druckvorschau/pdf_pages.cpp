@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/terminal/cp437.h"
+#include "tools/druckvorschau/pdf_stream.h"
 
 namespace finovar {
 
@@ -176,32 +177,16 @@ class Painter {
 }  // namespace
 
 struct PdfDocument::Drawing {
-  std::function<bool(std::string_view)> write;
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  explicit Drawing(std::function<bool(std::string_view)> write)
+      : pdf(std::move(write), kNarrowestPage, kLineHeight, "Druckvorschau", "druckvorschau"),
+        painter(std::make_unique<Painter>(pdf.context())) {}
+  PdfStream pdf;
   std::unique_ptr<Painter> painter;
   bool anyPage = false;
-  bool finished = false;
 };
 
-namespace {
-
-cairo_status_t writeOn(void* closure, const unsigned char* data, unsigned int length) {
-  auto* drawing = static_cast<PdfDocument::Drawing*>(closure);
-  return drawing->write(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
-                                                                                        : CAIRO_STATUS_WRITE_ERROR;
-}
-
-}  // namespace
-
-PdfDocument::PdfDocument(std::function<bool(std::string_view)> write) : drawing_(std::make_unique<Drawing>()) {
-  drawing_->write = std::move(write);
-  drawing_->surface = cairo_pdf_surface_create_for_stream(writeOn, drawing_.get(), kNarrowestPage, kLineHeight);
-  cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_TITLE, "Druckvorschau");
-  cairo_pdf_surface_set_metadata(drawing_->surface, CAIRO_PDF_METADATA_CREATOR, "druckvorschau");
-  drawing_->cr = cairo_create(drawing_->surface);
-  drawing_->painter = std::make_unique<Painter>(drawing_->cr);
-}
+PdfDocument::PdfDocument(std::function<bool(std::string_view)> write)
+    : drawing_(std::make_unique<Drawing>(std::move(write))) {}
 
 PdfDocument::~PdfDocument() {
   std::string ignored;
@@ -209,26 +194,18 @@ PdfDocument::~PdfDocument() {
 }
 
 void PdfDocument::addPage(const PrintedPage& page) {
-  if (drawing_->finished) return;
-  drawing_->painter->page(drawing_->surface, page);
-  cairo_show_page(drawing_->cr);
+  if (drawing_->pdf.finished()) return;
+  drawing_->painter->page(drawing_->pdf.surface(), page);
+  cairo_show_page(drawing_->pdf.context());
   drawing_->anyPage = true;
 }
 
 bool PdfDocument::finish(std::string& error) {
   Drawing& d = *drawing_;
-  if (d.finished) return true;
-  d.finished = true;
-  if (!d.anyPage) cairo_show_page(d.cr);
+  if (d.pdf.finished()) return true;
+  if (!d.anyPage) cairo_show_page(d.pdf.context());
   d.painter.reset();
-  cairo_status_t status = cairo_status(d.cr);
-  cairo_destroy(d.cr);
-  cairo_surface_finish(d.surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d.surface);
-  cairo_surface_destroy(d.surface);
-  if (status == CAIRO_STATUS_SUCCESS) return true;
-  error = cairo_status_to_string(status);
-  return false;
+  return d.pdf.finish(error);
 }
 
 void releaseFonts() {
