@@ -9,6 +9,7 @@
 
 #include "platform/terminal/cp437.h"
 #include "platform/host/error_text.h"
+#include "platform/files/output_target.h"
 #include "platform/files/regular_file.h"
 #include "platform/files/replaced_file.h"
 #include "platform/files/write_all.h"
@@ -52,7 +53,9 @@ void help() {
                "\n"
                "DATEI und PDF müssen gewöhnliche Dateien sein (ein Verweis auf eine: dann wird\n"
                "deren Ziel ersetzt); ein Verzeichnis, ein Gerät oder eine Pipe wird\n"
-               "abgewiesen. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen\n"
+               "abgewiesen, ebenso DATEI selbst und jede Datei der Suite (Satzdateien,\n"
+               "Masken, Titelbilder, LPT1.PRN, die Sperrdatei), in welcher Schreibweise\n"
+               "auch immer. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen\n"
                "werden höchstens 16 MB, Zeilen bis 1024 Zeichen und 5000 Seiten; was darüber\n"
                "hinausgeht, wird gemeldet und nicht dargestellt.\n"
                "\n"
@@ -132,15 +135,16 @@ std::string boundText(const Input& in, const PageLayout& layout) {
 }
 
 // Where the PDF goes: standard output, or a file replaced whole. A link is
-// followed and its target replaced, so that the link stays a link.
+// followed and its target replaced, so that the link stays a link; the
+// input and the suite's own files are never written over.
 struct Output {
   bool toStandardOutput = false;
   std::string target;  // the file replaced
   ReplacedFile file;
   int error = 0;  // errno of the first write that failed
-  bool open(const std::string& name, std::string& why) {
+  bool open(const std::string& name, const std::string& input, std::string& why) {
     std::string reason;
-    if (!fileToReplace(name, target, reason)) {
+    if (!outputTarget(name, {input == "-" ? std::string("/dev/stdin") : input}, target, reason)) {
       why = name + ": " + utf8FromCp437(reason);
       return false;
     }
@@ -215,6 +219,6 @@ int main(int argc, char** argv) {
   if (!openInput(args.input, in, error)) return fail(error);
   Output out;
   out.toStandardOutput = args.output == "-";
-  if (!out.toStandardOutput && !out.open(args.output, error)) return fail(error);
+  if (!out.toStandardOutput && !out.open(args.output, args.input, error)) return fail(error);
   return preview(args, in, out);
 }
