@@ -188,9 +188,10 @@ TEST_F(PreviewFiles, InputThatIsNoReadableFileIsTold) {
 
 TEST_F(PreviewFiles, InputPastItsBoundsIsRefusedInBoundedMemory) {
   writeWhole(dir / "alt.pdf", "alt");
-  // 30 MB in one line, as a file and as standard input; 200 kB of form feeds.
+  // 30 MB in one line, as a file and as standard input; 200 kB of form feeds;
+  // 50000 lines of text.
   ASSERT_EQ(run("cd " + quoted(dir.path()) + " && head -c 30000000 /dev/zero | tr '\\0' A > zeile.prn && " +
-                "head -c 200000 /dev/zero | tr '\\0' '\\f' > seiten.prn")
+                "head -c 200000 /dev/zero | tr '\\0' '\\f' > seiten.prn && " + "awk 'BEGIN { for (i = 0; i < 50000; i++) printf \"Seite\\r\\n\" }' > text.prn")
                 .status,
             0);
   struct Case {
@@ -203,6 +204,8 @@ TEST_F(PreviewFiles, InputPastItsBoundsIsRefusedInBoundedMemory) {
       {"- -o alt.pdf < /dev/zero",
        "Standardeingabe: Zeile 1 ist länger als 1024 Zeichen; so lange Zeilen senden die Programme nicht"},
       {"seiten.prn -o alt.pdf", "seiten.prn: mehr als 5000 Seiten; die Vorschau zeigt höchstens 5000"},
+      // Pages of text drawn before the bound: the fonts drawn with are freed too.
+      {"-z 9 text.prn -o alt.pdf", "text.prn: mehr als 5000 Seiten; die Vorschau zeigt höchstens 5000"},
   };
   for (const Case& c : cases) {
     const Ran r = preview(c.args);

@@ -165,7 +165,8 @@ struct Output {
 };
 
 // Reads the input piece by piece into the layout, each page drawn as it is
-// complete: only one page and one piece are held at a time.
+// complete: only one page and one piece are held at a time. The caller
+// releases the fonts afterwards, when no drawing is left.
 int preview(const PreviewArguments& args, Input& in, Output& out) {
   std::size_t marks = 0, total = 0;
   PdfDocument pdf([&out](std::string_view bytes) { return out.write(bytes); });
@@ -188,7 +189,6 @@ int preview(const PreviewArguments& args, Input& in, Output& out) {
   if (!layout.finish()) return fail(boundText(in, layout));
   std::string error;
   const bool drawn = pdf.finish(error);
-  releaseFonts();
   const std::string where = out.toStandardOutput ? std::string("Standardausgabe") : args.output;
   if (out.error != 0) return fail(where + ": " + systemWords(out.error, ErrorContext::UsingFile));
   if (!drawn) return fail("PDF nicht erzeugt: " + error);
@@ -220,5 +220,9 @@ int main(int argc, char** argv) {
   Output out;
   out.toStandardOutput = args.output == "-";
   if (!out.toStandardOutput && !out.open(args.output, args.input, error)) return fail(error);
-  return preview(args, in, out);
+  // Also when the document fails midway: what the font library keeps for
+  // the run is freed once the document is gone.
+  const int status = preview(args, in, out);
+  releaseFonts();
+  return status;
 }
