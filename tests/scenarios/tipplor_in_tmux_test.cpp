@@ -405,8 +405,12 @@ TEST_F(TipplorInTmux, ModesTheProgramLeftSwitchedArePutBackAtItsEnd) {
     ASSERT_TRUE(aRowStartsWith(session, "ENDE")) << show(session.rows());
     EXPECT_EQ(session.file("rc"), killed ? std::to_string(128 + SIGKILL) + "\n" : "3\n");
     EXPECT_EQ(session.tmux({"display", "-p", "-t", "t", flags}).out, "0 1 0 0 0 0\n") << "killed " << killed;
-    const std::string log = session.log();
-    EXPECT_GT(log.rfind("\x1b[?2004l"), log.rfind("\x1b[?2004h")) << "bracketed paste off, killed " << killed;
+    // tmux keeps no flag of it: the pane's log (written behind) shows it turned off.
+    EXPECT_TRUE(TmuxSession::waitFor([&] {
+      const std::string log = session.log();
+      const std::size_t on = log.rfind("\x1b[?2004h"), off = log.rfind("\x1b[?2004l");
+      return on != std::string::npos && off != std::string::npos && off > on;
+    })) << "bracketed paste off, killed " << killed;
     bool plain = false;  // the shell's text after tipplor in the terminal's own colours
     for (const std::string& row : screenWithColours(session)) plain = plain || row.rfind("E|\nN|\nD|\nE|\n", 0) == 0;
     EXPECT_TRUE(plain) << show(session.rows()) << "killed " << killed;
