@@ -1,9 +1,11 @@
 // The print preview's layout under any printer bytes, fed in pieces as the
-// program reads them: a piece of the input repeated up to some megabytes
-// makes long lines, runs of form feeds and endless codes. Every page stays
-// bounded, every glyph and mark on its page, and the layout stops at its
-// bounds; the run's memory bound (-rss_limit_mb) fails any growth with the
-// input's length.
+// program reads them: a piece of the input repeated makes long lines, runs
+// of form feeds and endless codes. The bounds of a line and of the pages are
+// mostly small ones of the input's choosing, so that a few kilobytes reach
+// them as the real bounds are reached by megabytes, and every input runs in
+// well under a millisecond. Every page stays bounded, every glyph and mark
+// on its page, and the layout stops at its bounds; the run's memory bound
+// (-rss_limit_mb) fails any growth with the input's length.
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,7 +16,7 @@ using namespace finovar;
 
 namespace {
 
-constexpr std::size_t kMostFed = 2u << 20;
+constexpr std::size_t kMostFed = 64u << 10;
 
 void check(const PrintedPage& page, const LayoutOptions& options) {
   if (page.lines < 0 || page.lines > std::max(kLongestPage, options.formLines) + 1) std::abort();
@@ -32,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Input in(data, size);
   LayoutOptions options;
   options.formLines = in.byte() % 4 == 0 ? in.number(1, 1000) : 0;
-  const std::size_t repeats = std::size_t{1} << (in.byte() % 18);
+  if (const std::uint8_t b = in.byte(); b < 0xF0) {
+    options.longestLine = static_cast<std::size_t>(in.number(1, 200));
+    options.mostPages = static_cast<std::size_t>(in.number(1, 64));
+  }
+  const std::size_t repeats = std::size_t{1} << (in.byte() % 12);
   const std::size_t pieceSize = static_cast<std::size_t>(in.number(1, 64)) * 64;
   const std::string_view unit = in.rest();
   if (unit.empty()) return 0;

@@ -2,6 +2,7 @@
 // random bytes, control sequences with many parameters, long strings, and
 // window sizes of every kind in between, read back as a pop-up would.
 #include <string>
+#include <utility>
 
 #include "fuzz/fuzz_input.h"
 #include "platform/resident/screen_model.h"
@@ -16,6 +17,20 @@ int side(fuzz::Input& in) {
   const std::uint8_t b = in.byte();
   if (b < 0xC0) return 1 + b % 100;
   return kSides[b % (sizeof kSides / sizeof kSides[0])];
+}
+
+// Rows and columns of a window. Beside a side at the bound (a thousand) the
+// other stays small: the emulation clears every cell of a new size, and a
+// million cells would take the whole run's time while adding nothing that a
+// thousand by a few does not show.
+constexpr int kMostCells = 80 * 50;
+std::pair<int, int> window(fuzz::Input& in) {
+  int rows = side(in), cols = side(in);
+  if (ScreenModel::rowsWithin(rows) * ScreenModel::colsWithin(cols) > kMostCells) {
+    if (ScreenModel::rowsWithin(rows) >= ScreenModel::colsWithin(cols)) cols = 2 + cols % 3;
+    else rows = 1 + rows % 4;
+  }
+  return {rows, cols};
 }
 
 // ESC [ with a leader, up to 40 parameters (numbers, empty ones, sub-parameters), intermediates and a final byte.
@@ -55,7 +70,7 @@ std::string longString(fuzz::Input& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Input in(data, size);
   const bool everyByte = in.byte() & 1;
-  const int rows = side(in), cols = side(in);
+  const auto [rows, cols] = window(in);
   std::unique_ptr<ScreenModel> model = ScreenModel::create(rows, cols, everyByte);
   if (!model) return 0;
   while (!in.empty()) {
@@ -71,9 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4:
         model->feed(longString(in));
         break;
-      case 5:
-        model->resize(side(in), side(in));
+      case 5: {
+        const auto [r, c] = window(in);
+        model->resize(r, c);
         break;
+      }
       case 6: {
         const int top = in.number(-2, 30), left = in.number(-2, 90);
         (void)model->repaint(Rect{top, left, top + in.number(-2, 30), left + in.number(-2, 90)});

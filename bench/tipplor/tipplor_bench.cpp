@@ -3,11 +3,12 @@
 // pseudo terminal of 80 x 25 that this program reads as fast as it can:
 //
 // - throughput: `cat` of a large text file (100 MB; TIPPLOR_BENCH_MB sets
-//   another size) straight in the bare pseudo terminal (the floor), under
-//   tipplor and under tmux; goals: tipplor at 0.85 of the floor or better
-//   and at least as fast as tmux; for half of that in lines full of
-//   colour changes (SGR around every few characters) 0.6 of the floor (half
-//   the size, so that the bare terminal's run is long enough to measure);
+//   another size) under tipplor and under its floor, the smallest relay of
+//   the same two pseudo-terminal hops (pty_relay.c: a poll loop that copies,
+//   no screen model); goal: tipplor at 0.9 of the relay or better, for plain
+//   text and for half of that size in lines full of colour changes (SGR
+//   around every few characters). Beside them the bare pseudo terminal (one
+//   hop) and tmux; goal: tipplor at least as fast as tmux for plain text;
 // - the latency of a key echoed by a program (cat on a raw terminal):
 //   straight, under tipplor, under tmux; goal: tipplor adds no more than tmux;
 // - Alt-C to the drawn calculator and ESC to the restored screen (ESC
@@ -62,6 +63,9 @@ std::vector<std::string> underTmux(const std::string& command) {
 
 std::vector<std::string> underTipplor(const std::string& command) {
   return {kTipplor, "--", "sh", "-c", command};
+}
+std::vector<std::string> underRelay(const std::string& command) {
+  return {FINOVAR_RELAY, "sh", "-c", command};
 }
 std::vector<std::string> straight(const std::string& command) { return {"sh", "-c", command}; }
 
@@ -227,18 +231,21 @@ int main() {
   for (const bool coloured : {false, true}) {
     const int size = coloured ? std::max(1, mb / 2) : mb;
     const std::string cat = "cat " + textFile(size, coloured).string();
-    std::vector<double> floorS, tipplorS, tmuxS;
+    std::vector<double> straightS, relayS, tipplorS, tmuxS;
     for (int i = 0; i < runs; ++i) {
-      floorS.push_back(throughput(straight(cat)));
+      straightS.push_back(throughput(straight(cat)));
+      relayS.push_back(throughput(underRelay(cat)));
       tipplorS.push_back(throughput(underTipplor(cat)));
       tmuxS.push_back(throughput(underTmux(cat)));
     }
-    const double floor = median(floorS), tipplor = median(tipplorS), tmux = median(tmuxS);
+    const double bare = median(straightS), relay = median(relayS), tipplor = median(tipplorS), tmux = median(tmuxS);
     std::printf("cat of %d MB of %s, median of %d runs:\n", size, coloured ? "coloured lines" : "text", runs);
-    std::printf("  straight %8.3f s  %8.1f MB/s\n", floor, size / floor);
+    std::printf("  straight %8.3f s  %8.1f MB/s (one hop)\n", bare, size / bare);
+    std::printf("  relay    %8.3f s  %8.1f MB/s (two hops, copied)\n", relay, size / relay);
     std::printf("  tipplor  %8.3f s  %8.1f MB/s\n", tipplor, size / tipplor);
     std::printf("  tmux     %8.3f s  %8.1f MB/s\n", tmux, size / tmux);
-    std::printf("  tipplor / straight throughput: %.2f (goal >= %s)\n", floor / tipplor, coloured ? "0.6" : "0.85");
+    std::printf("  tipplor / relay throughput:    %.2f (goal >= 0.9)\n", relay / tipplor);
+    std::printf("  tipplor / straight throughput: %.2f\n", bare / tipplor);
     std::printf("  tipplor / tmux throughput:     %.2f%s\n", tmux / tipplor, coloured ? "" : " (goal >= 1)");
   }
 

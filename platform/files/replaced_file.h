@@ -32,10 +32,18 @@ class ReplacedFile {
 
  private:
   void discard();
+  bool linkUnnamed();
 
   std::string target_;
-  std::string temporary_;
+  std::string temporary_;  // the name of the new contents, while they have one
   int fd_ = -1;
+  bool unnamed_ = false;  // O_TMPFILE: fd_ stays open until the contents get a name
+  bool synced_ = false;
 };
+
+// Removes from `dir` the new contents that a ReplacedFile of a process that
+// has died left under their temporary name: only regular files of this
+// user, of that form, whose writer is gone and whose lock nobody holds.
+void removeStaleTemporaries(const std::string& dir);
 
 }  // namespace finovar

@@ -45,15 +45,15 @@ void appendLine(const std::string& path, const std::string& line) {
 
 std::string toneLogLine(double hz, double ticks) { return shortest(hz) + " " + shortest(ticks); }
 
-TerminalSpeaker::TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath)
-    : terminal_(terminal), pacer_(pacer), logPath_(std::move(logPath)) {}
+TerminalSpeaker::TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath, std::function<double()> now)
+    : terminal_(terminal), pacer_(pacer), logPath_(std::move(logPath)), now_(now ? std::move(now) : secondsNow) {}
 
 void TerminalSpeaker::tone(double hz, double ticks) {
-  double start = secondsNow();
+  const double start = now_();
   if (start - lastToneEnd_ > kRunGapSeconds) terminal_.bell();
   if (!logPath_.empty()) appendLine(logPath_, toneLogLine(hz, ticks));
   if (ticks > 0) pacer_.sleep(std::chrono::duration<double>(ticks / kTicksPerSecond));
-  lastToneEnd_ = secondsNow();
+  lastToneEnd_ = now_();
 }
 
 }  // namespace finovar

@@ -3,6 +3,7 @@
 // (18.2 a second). The terminal bell stands for the beeps; the setting
 // FINOVAR_TONE_LOG names a file to which every tone is appended as a line
 // "<Hz> <ticks>".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,16 @@ class Speaker {
 // for its length through the pacer.
 class TerminalSpeaker : public Speaker {
  public:
-  // `logPath` empty: no tone log.
-  TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath);
+  // `logPath` empty: no tone log. `now`: seconds of a steady clock (empty:
+  // the system's; a test gives its own).
+  TerminalSpeaker(Terminal& terminal, Pacer& pacer, std::string logPath, std::function<double()> now = {});
   void tone(double hz, double ticks) override;
 
  private:
   Terminal& terminal_;
   Pacer& pacer_;
   std::string logPath_;
+  std::function<double()> now_;
   double lastToneEnd_ = -1e9;  // steady-clock seconds at the end of the last tone
 };
 

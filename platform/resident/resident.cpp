@@ -421,6 +421,9 @@ int Resident::run(PopUp& popUp) {
     if (p.child->start(command, {{kSetting, setting}}, {"FINOVAR_SCREEN_FD"})) {
       Session session(p, popUp, guard);
       status = session.run();
+      // The modes the program switched and left switched (it ended or was
+      // killed in its alternate screen, say) go back to the shell's.
+      writeWaiting(p.out, p.model->modesToPutBack());
     }
     guard.restoreModes();
   }

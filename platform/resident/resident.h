@@ -6,7 +6,8 @@
 // keys until it pops down; then the covered cells are painted again from
 // the model, and what the program underneath wrote meanwhile follows.
 // Window size changes pass to the program; when it ends, the facility ends
-// with its exit status. A program that closes its terminal and runs on is
+// with its exit status, after putting back the terminal modes the program
+// switched (alternate screen, cursor, mouse, paste, keys, colours). A program that closes its terminal and runs on is
 // ended as a hang-up ends it (SIGHUP, SIGKILL after a short grace).
 #include <memory>
 #include <string>

@@ -26,6 +26,7 @@ struct ScreenModel::Impl {
   }
   ScrolledText text;
   SequenceGuard guard;
+  TerminalModes modes;
   bool everyByte = false;
   std::string feed, guarded;
   VTerm* vt = nullptr;
@@ -148,6 +149,7 @@ std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyB
   impl->callbacks.settermprop = onProperty;
   vterm_screen_set_callbacks(impl->screen, &impl->callbacks, impl.get());
   vterm_screen_reset(impl->screen, 1);
+  impl->guard.follow(&impl->modes);
   return std::unique_ptr<ScreenModel>(new ScreenModel(std::move(impl)));
 }
 
@@ -223,6 +225,11 @@ std::string ScreenModel::repaint(Rect area) const {
   out += sgr(penOf(impl_->state));
   out += impl_->cursorVisible ? "\x1b[?25h" : "\x1b[?25l";
   return out;
+}
+
+std::string ScreenModel::modesToPutBack() const {
+  impl_->settle();
+  return impl_->modes.putBack();
 }
 
 std::string ScreenModel::style(int row, int col) const {

@@ -52,6 +52,11 @@ class ScreenModel {
   std::string style(int row, int col) const;
   bool cursorVisible() const;
 
+  // Bytes that put the terminal's modes the program switched (alternate
+  // screen, hidden cursor, mouse, paste, keys, keypad) back to a terminal's
+  // start, and the colours to the defaults (terminal_modes.h).
+  std::string modesToPutBack() const;
+
   struct Impl;
 
  private:

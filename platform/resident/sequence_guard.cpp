@@ -52,6 +52,7 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
                    : b >= 0x20 && b <= 0x2F       ? State::EscapeIntermediate
                                                   : State::Ground;
           if (state_ == State::EscapeIntermediate) count_ = 1;
+          if (state_ == State::Ground && modes_ != nullptr) modes_->escape(b);
         }
         break;
       case State::EscapeIntermediate:
@@ -133,6 +134,10 @@ void SequenceGuard::finish(char final, std::string& out) const {
   if (final == 'b' && leader_.empty() && intermediates_.empty() && !written_) return;
   const bool sgr = final == 'm' && leader_.empty() && intermediates_.empty();
   const bool modes = (final == 'h' || final == 'l') && intermediates_.empty() && (leader_.empty() || leader_ == "?");
+  if (modes_ != nullptr && intermediates_.empty() && leader_ == "?" && (final == 'h' || final == 'l'))
+    for (const Parameter& p : params_)
+      if (p.present) modes_->privateMode(p.value, final == 'h');
+  if (modes_ != nullptr && final == 'p' && leader_.empty() && intermediates_ == "!") modes_->softReset();
   if (n > kMaxParameters && !sgr && !modes) return emit(0, kMaxParameters, final, out);
   // One sequence, or several of whole groups: a colour (38, 48, 58) with
   // its index or its three components, or a parameter with its

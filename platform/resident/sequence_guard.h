@@ -17,12 +17,15 @@
 // a sequence no terminal can mean (more than two private or intermediate
 // bytes, or a private byte among the parameters).
 // Everything else passes unchanged, also when a sequence is split anywhere
-// between two calls.
+// between two calls. The mode settings it reads are told to the terminal
+// modes being followed, when there are any (terminal_modes.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/resident/terminal_modes.h"
 
 namespace finovar {
 
@@ -36,6 +39,8 @@ class SequenceGuard {
 
   // Appends to `out` what the library may have of `bytes`.
   void pass(std::string_view bytes, std::string& out);
+  // The modes that the sequences passed set from now on (nullptr: none).
+  void follow(TerminalModes* modes) { modes_ = modes; }
 
  private:
   enum class State { Ground, Escape, EscapeIntermediate, Csi, String, StringEscape };
@@ -55,6 +60,7 @@ class SequenceGuard {
   std::vector<Parameter> params_;
   bool invalid_ = false;
   bool written_ = false;  // a character has been written that REP can repeat
+  TerminalModes* modes_ = nullptr;
 };
 
 }  // namespace finovar

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/terminal/headless_terminal.h"
 #include "platform/host/host.h"
@@ -30,7 +29,8 @@ TEST(TerminalSpeaker, ARumbleOfShortTonesRingsOnceAndLogsEveryTone) {
   ScratchDir dir;
   HeadlessTerminal terminal;
   Pacer pacer(0);
-  TerminalSpeaker speaker(terminal, pacer, (dir / "toene.log").string());
+  double now = 100;  // the test's clock: the tones take no time unless it moves on
+  TerminalSpeaker speaker(terminal, pacer, (dir / "toene.log").string(), [&] { return now; });
   for (int hz = 50; hz <= 80; ++hz) speaker.tone(hz, 0.2);
   EXPECT_EQ(terminal.bells(), 1);
   std::string log = testing::readFile(dir / "toene.log");
@@ -38,11 +38,14 @@ TEST(TerminalSpeaker, ARumbleOfShortTonesRingsOnceAndLogsEveryTone) {
   EXPECT_TRUE(log.starts_with("50 0.2\n51 0.2\n"));
   EXPECT_TRUE(log.ends_with("80 0.2\n"));
 
-  // A tone after a quiet moment is a beep of its own.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // A tone after a quiet moment is a beep of its own; one soon after it is not.
+  now += 0.3;
   speaker.tone(3500, 0.9);
   EXPECT_EQ(terminal.bells(), 2);
-  EXPECT_TRUE(testing::readFile(dir / "toene.log").ends_with("80 0.2\n3500 0.9\n"));
+  now += 0.1;
+  speaker.tone(3500, 0.9);
+  EXPECT_EQ(terminal.bells(), 2);
+  EXPECT_TRUE(testing::readFile(dir / "toene.log").ends_with("80 0.2\n3500 0.9\n3500 0.9\n"));
 }
 
 TEST(TerminalSpeaker, ALogThatCannotBeWrittenIsNoFailure) {

@@ -60,17 +60,32 @@ class Pty : public ::testing::Test {
   void type(const std::string& bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
   }
-  // All output so far, once it has been quiet for a moment.
+  // All output so far: a mark written behind it is waited for, as the
+  // pseudo terminal passes it on later than the writes return.
   std::string output() {
-    std::size_t size = 0;
-    for (int i = 0; i < 100; ++i) {
-      std::this_thread::sleep_for(30ms);
-      std::lock_guard lock(mutex_);
-      if (output_.size() == size && i > 0) break;
-      size = output_.size();
+    static const std::string kMark = "@@Ende der Ausgabe@@";
+    EXPECT_EQ(write(slave_, kMark.data(), kMark.size()), static_cast<ssize_t>(kMark.size()));
+    for (int i = 0; i < 10000; ++i) {
+      {
+        std::lock_guard lock(mutex_);
+        if (const std::size_t at = output_.find(kMark); at != std::string::npos) {
+          output_.erase(at, kMark.size());
+          return output_;
+        }
+      }
+      std::this_thread::sleep_for(1ms);
     }
+    ADD_FAILURE() << "the output's end never came";
     std::lock_guard lock(mutex_);
     return output_;
+  }
+  // Waits until `n` typed bytes wait to be read by the terminal.
+  void waitForTyped(int n) {
+    for (int i = 0, waiting = 0; i < 10000; ++i) {
+      if (ioctl(slave_, FIONREAD, &waiting) == 0 && waiting >= n) return;
+      std::this_thread::sleep_for(1ms);
+    }
+    ADD_FAILURE() << "the typed bytes never came";
   }
   std::string takeOutput() {
     std::string out = output();
@@ -134,17 +149,17 @@ TEST_F(Pty, KeysArriveDecodedAndTypedAheadKeysWait) {
 TEST_F(Pty, APollThatDoesNotWaitStillSeesKeysAndALoneEsc) {
   TtyTerminal t(options());
   type("x");
-  std::this_thread::sleep_for(20ms);
+  waitForTyped(1);
   EXPECT_EQ(t.readKey(0ms), Key::character('x'));
   for (const auto wait : {0ms, 1ms, 10ms}) {
     type("\x1b");
-    std::this_thread::sleep_for(5ms);
+    waitForTyped(1);
     EXPECT_EQ(t.readKey(wait), keys::Esc) << "waiting " << wait.count() << " ms";
     EXPECT_EQ(t.readKey(0ms), std::nullopt);
   }
   // A sequence is still one key, also when polled without a wait.
   type("\x1b[B");
-  std::this_thread::sleep_for(5ms);
+  waitForTyped(3);
   EXPECT_EQ(t.readKey(0ms), keys::Down);
 }
 
@@ -153,7 +168,7 @@ TEST_F(Pty, DiscardDropsEverythingWaiting) {
   type("abc");
   EXPECT_EQ(t.readKey(1s), Key::character('a'));  // "bc" is decoded and waits
   type("def");
-  std::this_thread::sleep_for(50ms);
+  waitForTyped(3);
   t.discardTypeahead();
   EXPECT_EQ(t.readKey(30ms), std::nullopt);
   type("g");

@@ -151,6 +151,41 @@ TEST(ScreenModel, EveryModeOfAModeSettingIsTaken) {
   }
 }
 
+// The modes a program leaves switched are put back, those it switched back
+// itself or never touched are not (leaving an alternate screen that is not
+// there would move the cursor); sequences split anywhere still count.
+TEST(ScreenModel, TheModesTheProgramLeftSwitchedArePutBack) {
+  const struct {
+    const char* what;
+    std::string program, putBack;
+  } cases[] = {
+      {"nothing switched", "Hallo\x1b[31m", "\x1b[0m"},
+      {"each mode", "\x1b[?1049h\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[?2004h\x1b[?1h\x1b=",
+       "\x1b[?1049l\x1b[?25h\x1b[?1000l\x1b[?1006l\x1b[?2004l\x1b[?1l\x1b>\x1b[0m"},
+      {"several in one sequence", "\x1b[?1002;1004;1005;1015;9;1001;1003;47h",
+       "\x1b[?47l\x1b[?9l\x1b[?1001l\x1b[?1002l\x1b[?1003l\x1b[?1004l\x1b[?1005l\x1b[?1015l\x1b[0m"},
+      {"switched back by the program", "\x1b[?1049h\x1b[?25l\x1b[?2004h\x1b=\x1b[?1049l\x1b[?25h\x1b[?2004l\x1b>",
+       "\x1b[0m"},
+      {"the alternate screen left in another form", "\x1b[?1049h\x1b[?47l", "\x1b[0m"},
+      {"two forms of the alternate screen", "\x1b[?1047h\x1b[?1049h", "\x1b[?1049l\x1b[0m"},
+      {"a full reset", "\x1b[?1049h\x1b[?1000h\x1b=\x1b" "c", "\x1b[0m"},
+      {"a soft reset", "\x1b[?25l\x1b[?1h\x1b=\x1b[?2004h\x1b[!p", "\x1b[?2004l\x1b[0m"},
+      {"split anywhere", "\x1b[?10|00h\x1b|=\x1b[?|25l", "\x1b[?25h\x1b[?1000l\x1b>\x1b[0m"},
+      {"other modes and escapes", "\x1b[4h\x1b[?7l\x1b(B\x1b" "7\x1b[?12h", "\x1b[0m"},
+  };
+  for (const auto& c : cases) {
+    auto model = ScreenModel::create(25, 80);
+    ASSERT_TRUE(model);
+    std::string bytes = c.program;
+    for (std::size_t bar; (bar = bytes.find('|')) != std::string::npos;) {
+      model->feed(bytes.substr(0, bar));
+      bytes.erase(0, bar + 1);
+    }
+    model->feed(bytes);
+    EXPECT_EQ(model->modesToPutBack(), c.putBack) << c.what;
+  }
+}
+
 TEST(ScreenModel, SizesAreTakenWithinWhatATerminalCanBe) {
   auto model = ScreenModel::create(30000, 30000);
   ASSERT_TRUE(model);

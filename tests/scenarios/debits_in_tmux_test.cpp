@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "tests/terminal/tmux_session.h"
 
@@ -106,13 +105,11 @@ TEST_P(DebitsInTmux, StoreShowChangeListAndPrint) {
   ASSERT_TRUE(s.waitForRow(1, "Zahlungspflichtige")) << show(s.rows());
   // The list of all waits for two keys after a line; the second wait drops
   // keys typed ahead, so the second key comes when the program waits.
-  s.keys({"x"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  s.keys({"y"});
+  ASSERT_TRUE(s.keyWhenWaiting(GetParam(), "x"));
+  ASSERT_TRUE(s.keyWhenWaiting(GetParam(), "y"));
   ASSERT_TRUE(s.waitForRow(21, "Gesamtsumme der Lastschriften für die Zahlungspflichtigen.")) << show(s.rows());
   EXPECT_TRUE(s.waitForRow(21, "99.75 DM")) << show(s.rows());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  s.keys({"x"});
+  ASSERT_TRUE(s.keyWhenWaiting(GetParam(), "x"));
   ASSERT_TRUE(s.waitForRow(24, "(A)lle")) << show(s.rows());
   const std::size_t printedBefore = fileBytes("LPT1.PRN").size();
   s.keys({"d"});

@@ -239,12 +239,16 @@ TEST_F(Sepa, TheOutputIsAnOrdinaryOrANewFileAndNeverTheRecordFile) {
   std::filesystem::create_directory(path("ordner"));
   std::filesystem::create_symlink(path("NUEBER.02"), path("verweis.xml"));
   ASSERT_EQ(::mkfifo(path("rohr.xml").c_str(), 0600), 0);
-  for (const char* target : {"ordner", "verweis.xml", "rohr.xml", "NUEBER.02", "nueber.02", "./NUEBER.02"}) {
+  write(".finovar-sperre", "");
+  for (const char* target : {"ordner", "verweis.xml", "rohr.xml", "NUEBER.02", "nueber.02", "./NUEBER.02",
+                             ".finovar-sperre", "KONTO.DAT", "lpt1.prn", "termin.msk"}) {
     const Ran r = run(std::string("NUEBER.02 -o ") + target);
     EXPECT_EQ(r.status, 1) << target;
     EXPECT_NE(r.err.find("Nichts geschrieben"), std::string::npos) << target << ": " << r.err;
   }
   EXPECT_EQ(read("NUEBER.02"), records);
+  EXPECT_EQ(read(".finovar-sperre"), "");
+  EXPECT_FALSE(std::filesystem::exists(path("KONTO.DAT")));
   EXPECT_TRUE(std::filesystem::is_symlink(path("verweis.xml")));
   // --pruefen checks and tells, and writes nothing.
   const Ran checked = run("NUEBER.02 --pruefen -o neu.xml");

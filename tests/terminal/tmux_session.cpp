@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +34,65 @@ std::string quoted(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
+}
+
+// A process's /proc file, whole.
+std::string procFile(pid_t pid, const char* name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + name);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The process named `name` whose terminal is `tty` (its device number), or 0.
+pid_t processOn(dev_t tty, const std::string& name) {
+  for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+    const std::string id = e.path().filename().string();
+    if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(id));
+    const std::string stat = procFile(pid, "stat");
+    const std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != name)
+      continue;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string state, ppid, pgrp, session;
+    long long ttyNr = 0;
+    if (fields >> state >> ppid >> pgrp >> session >> ttyNr && static_cast<dev_t>(ttyNr) == tty) return pid;
+  }
+  return 0;
+}
+
+// Bytes a process has read so far.
+long long bytesRead(pid_t pid) {
+  std::istringstream in(procFile(pid, "io"));
+  std::string key;
+  long long value = -1;
+  while (in >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// Whether a process sleeps in a system call that waits for input; where
+// its system call cannot be seen (a kernel that lets only a process's
+// parents look), whether it sleeps at all.
+bool waitsForInput(pid_t pid) {
+  const std::string text = procFile(pid, "syscall");
+  if (text.empty()) {
+    const std::string stat = procFile(pid, "stat");
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S';
+  }
+  std::istringstream in(text);
+  long call = -1;
+  if (!(in >> call)) return false;  // "running"
+#if defined(__x86_64__)
+  // read, poll, select, epoll_wait, pselect6, ppoll, epoll_pwait
+  const std::initializer_list<long> waiting = {0, 7, 23, 232, 270, 271, 281};
+#else
+  // read, pselect6, ppoll, epoll_pwait (the generic numbers)
+  const std::initializer_list<long> waiting = {63, 72, 73, 22};
+#endif
+  return std::find(waiting.begin(), waiting.end(), call) != waiting.end();
 }
 
 }  // namespace
@@ -157,6 +218,28 @@ std::string TmuxSession::file(const std::string& name) const {
 }
 
 std::string TmuxSession::log() const { return file("log"); }
+
+bool TmuxSession::keyWhenWaiting(const std::string& name, const std::string& key) const {
+  std::string tty = tmux({"display-message", "-p", "-t", "t", "#{pane_tty}"}).out;
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  struct stat st {};
+  if (tty.empty() || ::stat(tty.c_str(), &st) != 0) return false;
+  pid_t pid = 0;
+  if (!waitFor([&] { return (pid = processOn(st.st_rdev, name)) != 0; })) return false;
+  // Twice in a row asleep in the wait with the same count read: the
+  // program waits for a key. The key is sent then, and it is there once
+  // the program has read it.
+  long long before = -2;
+  const bool waiting = waitFor([&] {
+    const long long now = bytesRead(pid);
+    const bool still = now == before && waitsForInput(pid);
+    before = now;
+    return still;
+  });
+  if (!waiting) return false;
+  keys({key});
+  return waitFor([&] { return bytesRead(pid) > before; });
+}
 
 bool TmuxSession::waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;

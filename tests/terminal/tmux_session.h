@@ -54,6 +54,12 @@ class TmuxSession {
                       std::chrono::milliseconds limit = std::chrono::seconds(15));
   bool waitForRow(int row, const std::string& part) const;
 
+  // A program whose key waits drop what was typed ahead gets a key only when
+  // it waits: sends `key` once the program named `name` (running in the
+  // pane) sleeps in its wait for input, and returns once it has read it.
+  // False when it does not come to wait or read within the limit.
+  bool keyWhenWaiting(const std::string& name, const std::string& key) const;
+
  private:
   std::string socket_;
   std::filesystem::path dir_;

@@ -9,6 +9,7 @@
 
 #include "platform/terminal/cp437.h"
 #include "platform/host/error_text.h"
+#include "platform/files/output_target.h"
 #include "platform/files/regular_file.h"
 #include "platform/files/replaced_file.h"
 #include "platform/files/write_all.h"
@@ -52,7 +53,9 @@ void help() {
                "\n"
                "DATEI und PDF müssen gewöhnliche Dateien sein (ein Verweis auf eine: dann wird\n"
                "deren Ziel ersetzt); ein Verzeichnis, ein Gerät oder eine Pipe wird\n"
-               "abgewiesen. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen\n"
+               "abgewiesen, ebenso DATEI selbst und jede Datei der Suite (Satzdateien,\n"
+               "Masken, Titelbilder, LPT1.PRN, die Sperrdatei), in welcher Schreibweise\n"
+               "auch immer. Das PDF ersetzt die alte Datei ganz oder gar nicht. Gelesen\n"
                "werden höchstens 16 MB, Zeilen bis 1024 Zeichen und 5000 Seiten; was darüber\n"
                "hinausgeht, wird gemeldet und nicht dargestellt.\n"
                "\n"
@@ -132,15 +135,16 @@ std::string boundText(const Input& in, const PageLayout& layout) {
 }
 
 // Where the PDF goes: standard output, or a file replaced whole. A link is
-// followed and its target replaced, so that the link stays a link.
+// followed and its target replaced, so that the link stays a link; the
+// input and the suite's own files are never written over.
 struct Output {
   bool toStandardOutput = false;
   std::string target;  // the file replaced
   ReplacedFile file;
   int error = 0;  // errno of the first write that failed
-  bool open(const std::string& name, std::string& why) {
+  bool open(const std::string& name, const std::string& input, std::string& why) {
     std::string reason;
-    if (!fileToReplace(name, target, reason)) {
+    if (!outputTarget(name, {input == "-" ? std::string("/dev/stdin") : input}, target, reason)) {
       why = name + ": " + utf8FromCp437(reason);
       return false;
     }
@@ -161,7 +165,8 @@ struct Output {
 };
 
 // Reads the input piece by piece into the layout, each page drawn as it is
-// complete: only one page and one piece are held at a time.
+// complete: only one page and one piece are held at a time. The caller
+// releases the fonts afterwards, when no drawing is left.
 int preview(const PreviewArguments& args, Input& in, Output& out) {
   std::size_t marks = 0, total = 0;
   PdfDocument pdf([&out](std::string_view bytes) { return out.write(bytes); });
@@ -184,7 +189,6 @@ int preview(const PreviewArguments& args, Input& in, Output& out) {
   if (!layout.finish()) return fail(boundText(in, layout));
   std::string error;
   const bool drawn = pdf.finish(error);
-  releaseFonts();
   const std::string where = out.toStandardOutput ? std::string("Standardausgabe") : args.output;
   if (out.error != 0) return fail(where + ": " + systemWords(out.error, ErrorContext::UsingFile));
   if (!drawn) return fail("PDF nicht erzeugt: " + error);
@@ -215,6 +219,10 @@ int main(int argc, char** argv) {
   if (!openInput(args.input, in, error)) return fail(error);
   Output out;
   out.toStandardOutput = args.output == "-";
-  if (!out.toStandardOutput && !out.open(args.output, error)) return fail(error);
-  return preview(args, in, out);
+  if (!out.toStandardOutput && !out.open(args.output, args.input, error)) return fail(error);
+  // Also when the document fails midway: what the font library keeps for
+  // the run is freed once the document is gone.
+  const int status = preview(args, in, out);
+  releaseFonts();
+  return status;
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/files/output_target.h"
 #include "platform/terminal/cp437.h"
 #include "platform/host/error_text.h"
 
@@ -25,13 +26,14 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& targ
                 "gewöhnliche Datei.";
       return nullptr;
     }
-    struct stat i {};
-    if (::stat(input.c_str(), &i) == 0 && i.st_dev == t.st_dev && i.st_ino == t.st_ino) {
-      problem = target.string() + " ist die Datei, die gelesen wird; sie wird nie überschrieben.";
-      return nullptr;
-    }
   } else if (errno != ENOENT) {
     problem = target.string() + ": " + reasonOf(errno);
+    return nullptr;
+  }
+  std::string resolved, why;
+  if (!outputTarget(target.string(), {input.string()}, resolved, why)) {
+    problem = target.string() + " " + utf8FromCp437(why) + "; die SEPA-Datei braucht einen anderen Namen, zum "
+              "Beispiel ueberweisungen.xml.";
     return nullptr;
   }
   std::unique_ptr<OutputFile> f(new OutputFile(target));

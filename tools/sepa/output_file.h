@@ -1,7 +1,7 @@
 #pragma once
 // The file a tool writes for the user, whole or not at all (a ReplacedFile).
-// The target must be a regular file or a new one, and never the file being
-// read.
+// The target must be a regular file or a new one (no link), and never the
+// file being read nor one of the suite's own (output_target.h).
 #include <array>
 #include <filesystem>
 #include <memory>

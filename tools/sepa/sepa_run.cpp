@@ -232,13 +232,6 @@ int Run::go() {
     return 1;
   }
   std::unique_ptr<OutputFile> out;
-  if (!a_.checkOnly && kindOfFile(a_.output)) {
-    // The programs take a name in any case for the record file: a file of
-    // that name is never written here.
-    err_ << programTag_ << a_.output << " ist der Name einer Satzdatei der Suite; die SEPA-Datei braucht einen "
-         << "anderen, zum Beispiel ueberweisungen.xml. Nichts geschrieben.\n";
-    return 1;
-  }
   if (!a_.checkOnly) {
     out = OutputFile::create(a_.output, a_.input, problem);
     if (!out) {
