@@ -10,8 +10,8 @@
 namespace finovar {
 
 // The output file, or nullptr with a German `problem` (ending in "Nichts
-// geschrieben.") when `target` is the name of a record file of the suite,
-// no regular file (a device, a directory, a link), or the file being read.
+// geschrieben.") when `target` is no regular file (a device, a directory, a
+// link), the file being read or one of the suite's own (output_target.h).
 std::unique_ptr<OutputFile> openToolOutput(const std::filesystem::path& target, const std::filesystem::path& input,
                                            std::string& problem);
 

@@ -17,7 +17,8 @@ std::string reasonOf(int err) { return utf8FromCp437(errorText(err, ErrorContext
 }  // namespace
 
 std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& target, const std::filesystem::path& input,
-                                               std::string& problem) {
+                                               std::string& problem, std::string_view what,
+                                               std::string_view example) {
   struct stat t {};
   if (::lstat(target.c_str(), &t) == 0) {
     if (!S_ISREG(t.st_mode)) {
@@ -32,8 +33,8 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& targ
   }
   std::string resolved, why;
   if (!outputTarget(target.string(), {input.string()}, resolved, why)) {
-    problem = target.string() + " " + utf8FromCp437(why) + "; die SEPA-Datei braucht einen anderen Namen, zum "
-              "Beispiel ueberweisungen.xml.";
+    problem = target.string() + " " + utf8FromCp437(why) + "; " + std::string(what) +
+              " braucht einen anderen Namen, zum Beispiel " + std::string(example) + ".";
     return nullptr;
   }
   std::unique_ptr<OutputFile> f(new OutputFile(target));

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "platform/files/replaced_file.h"
 
@@ -15,9 +16,12 @@ namespace finovar {
 
 class OutputFile {
  public:
-  // nullptr with a German `problem` when the target may not be written.
+  // nullptr with a German `problem` when the target may not be written;
+  // `what` and `example` name the tool's file in it ("die SEPA-Datei",
+  // "ueberweisungen.xml").
   static std::unique_ptr<OutputFile> create(const std::filesystem::path& target, const std::filesystem::path& input,
-                                            std::string& problem);
+                                            std::string& problem, std::string_view what = "die SEPA-Datei",
+                                            std::string_view example = "ueberweisungen.xml");
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
