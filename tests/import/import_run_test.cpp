@@ -120,14 +120,32 @@ TEST_F(ImportRun, WhileAnotherProgramHoldsTheDirectoryNothingIsStored) {
   EXPECT_EQ(run(Probe).status, 0) << "checking alone needs no lock";
 }
 
-TEST_F(ImportRun, NotADirectoryFileOrTooLargeAFileIsRefused) {
+TEST_F(ImportRun, ADirectoryIsRefusedAndAHugeFieldIsToldShort) {
   std::filesystem::create_directory(path("in.csv"));
   EXPECT_EQ(run(Probe).status, 1);
   std::filesystem::remove(path("in.csv"));
-  write("in.csv", "Name,IBAN\n" + std::string(kMaxCsvBytes, 'x'));
+  write("in.csv", "Name,IBAN\n" + std::string(10 << 20, 'x') + ",DE89370400440532013000\n");
   const Result big = run(Probe);
   EXPECT_EQ(big.status, 1);
-  EXPECT_NE(big.told.find("größer als 16 MB"), std::string::npos) << big.told;
+  EXPECT_NE(big.told.find("Zeile 2 (" + std::string(40, 'x') + "…): ein Feld ist länger als 4096 Zeichen"),
+            std::string::npos)
+      << big.told.substr(0, 300);
+  EXPECT_LT(big.told.size(), 1000u);
+}
+
+// More faulty rows than are worth reading: the first 50, then their number.
+TEST_F(ImportRun, FiftyFaultyRowsAreToldThenTheirCount) {
+  std::string csv = "Name;PLZ;IBAN\n";
+  for (int i = 0; i < 120; ++i) csv += "Kunde " + std::to_string(i) + ";50667;DE89370400440532013000\n";
+  write("in.csv", csv);
+  const Result r = run(Probe);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.told.find("Zeile 51 (Kunde 49): Postleitzahl 50667 hat fünf Stellen; die Dateien halten vier\n"
+                        "… und 70 weitere fehlerhafte Zeilen\n"
+                        "120 Zeilen gelesen: 0 neu, 0 schon gespeichert, 120 fehlerhaft.\n"),
+            std::string::npos)
+      << r.told;
+  EXPECT_EQ(r.told.find("Zeile 52"), std::string::npos) << r.told;
 }
 
 // Every call of a store failed in turn, with every error a disk gives and

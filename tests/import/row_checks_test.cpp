@@ -24,7 +24,8 @@ std::string payeeRow(std::size_t at = 99, const std::string& text = "") {
 }
 
 CheckedFile check(const AccountKind& kind, const std::string& csv, const std::vector<std::string>& stored = {}) {
-  return checkRows(kind, readCsv(csv), stored, installedBanks());
+  const std::unique_ptr<CsvReader> reader = CsvReader::fromBytes(csv);
+  return checkRows(kind, *reader, stored, installedBanks());
 }
 
 TEST(ImportRows, EachFieldIsCheckedAsItsScreenChecksIt) {
@@ -123,10 +124,10 @@ TEST(ImportRows, AHeaderThatDoesNotFitRefusesTheFile) {
     const char* fault;
   } cases[] = {
       {"", "die Datei ist leer"},
-      {"Name,Strasse\n", "die Spalte \"Strasse\" gibt es in Konto.dat nicht"},
+      {"Name,Telefon\n", "die Spalte \"Telefon\" gibt es in Konto.dat nicht"},
       {"Name,Name,IBAN\n", "die Spalte Name steht zweimal"},
       {"Street,IBAN\n", "keine Spalte Name"},
-      {"Name,AccountNo\n", "AccountNo und BankCode oder eine Spalte IBAN"},
+      {"Name,AccountNo\n", "AccountNo und BankCode (Kontonummer und BLZ) oder eine Spalte IBAN"},
       {"Name,PrintOwnAccount,IBAN\n", "PrintOwnAccount\" gibt es in Konto.dat nicht"},
       {"\"Name,IBAN\n", "Kopfzeile: ein Anführungszeichen"},
   };
