@@ -108,6 +108,34 @@ TEST_F(ImportRun, OneFaultyRowStoresNothingAndEachFaultHasItsLine) {
   EXPECT_FALSE(std::filesystem::exists(path(kPayeeAccountFile)));
 }
 
+// A spreadsheet's file in Windows-1252 is read as such and said so; a file
+// that mixes two character sets or is no text stores nothing.
+TEST_F(ImportRun, TheCharacterSetIsToldAndAMixedFileStoresNothing) {
+  write("in.csv", "Name;Stra\xDF" "e;IBAN\nM\xFC" "ller;Hauptstra\xDF" "e 1;DE89370400440532013000\n");
+  const Result windows = run(Yes);
+  EXPECT_EQ(windows.status, 0) << windows.told;
+  EXPECT_NE(windows.told.find("in.csv gelesen als Windows-1252.\n"), std::string::npos) << windows.told;
+  EXPECT_EQ(read(kPayeeAccountFile).substr(0, 6), "M\x81ller");
+  std::filesystem::remove(path(kPayeeAccountFile));
+
+  const struct {
+    std::string bytes;
+    const char* told;
+  } refused[] = {
+      {"Name;IBAN\nM\xC3\xBCller;DE89370400440532013000\nM\x81ller;DE89370400440532013000\nS\xC3\xBC;x\n",
+       "in.csv mischt zwei Zeichenkodierungen: Zeile 3 passt nicht zu UTF-8, in dem der Rest der Datei steht. "
+       "Nichts gespeichert.\n"},
+      {"Name;IBAN\nA;DE89370400440532013000\n" + std::string(1, '\0'), "in.csv ist keine Textdatei (Zeile 3"},
+  };
+  for (const auto& c : refused) {
+    write("in.csv", c.bytes);
+    const Result r = run(Yes);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.told.find(c.told), std::string::npos) << r.told;
+    EXPECT_FALSE(std::filesystem::exists(path(kPayeeAccountFile)));
+  }
+}
+
 TEST_F(ImportRun, WhileAnotherProgramHoldsTheDirectoryNothingIsStored) {
   write("in.csv", kTwoPayees);
   std::string refusal, notice;
