@@ -139,8 +139,11 @@ void CsvReader::survey() {
   std::size_t commas = 0, semicolons = 0;
   bool quoted = false, firstLine = true;
   std::string block;
+  bool lineOpen = false;
   while (refill(block)) {
     detector.feed(block);
+    for (const char c : block) lines_ += c == '\n';
+    lineOpen = block.back() != '\n';
     for (std::size_t i = 0; firstLine && i < block.size(); ++i) {
       const char c = block[i];
       if (c == '"') quoted = !quoted;
@@ -150,6 +153,7 @@ void CsvReader::survey() {
       semicolons += c == ';';
     }
   }
+  lines_ += lineOpen;
   verdict_ = detector.verdict();
   separator_ = semicolons > commas ? ';' : ',';
   if (readFault_.empty() && !rewind()) readFault_ = utf8FromCp437(errorText(errno, ErrorContext::UsingFile));

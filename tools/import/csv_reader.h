@@ -44,6 +44,8 @@ class CsvReader {
   // text is to be refused by the caller (see EncodingVerdict).
   const EncodingVerdict& encoding() const { return verdict_; }
   char separator() const { return separator_; }
+  // The number of lines the file holds (a last one without its end included).
+  long long lines() const { return lines_; }
 
   // The next row (empty lines left out); false after the last. A read
   // error of the file ends the rows with a fault (see readFault()).
@@ -70,6 +72,7 @@ class CsvReader {
 
   EncodingVerdict verdict_;
   char separator_ = ',';
+  long long lines_ = 0;
   std::string block_;
   std::size_t at_ = 0;
   bool ended_ = false;

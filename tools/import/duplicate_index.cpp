@@ -18,7 +18,7 @@ std::optional<DuplicateIndex::Seen> DuplicateIndex::find(std::uint64_t hash) con
 }
 
 void DuplicateIndex::add(std::uint64_t hash, Seen seen) {
-  if ((used_ + 1) * 10 > hashes_.size() * 7) grow();
+  if ((used_ + 1) * 10 > hashes_.size() * 7) grow(hashes_.size() * 2);
   const std::size_t mask = hashes_.size() - 1;
   std::size_t i = hash & mask;
   while (hashes_[i] != 0) {
@@ -30,8 +30,14 @@ void DuplicateIndex::add(std::uint64_t hash, Seen seen) {
   ++used_;
 }
 
-void DuplicateIndex::grow() {
-  std::vector<std::uint64_t> hashes(hashes_.size() * 2, 0);
+void DuplicateIndex::reserve(std::size_t n) {
+  std::size_t slots = hashes_.size();
+  while (n * 10 > slots * 7) slots *= 2;
+  if (slots > hashes_.size()) grow(slots);
+}
+
+void DuplicateIndex::grow(std::size_t slots) {
+  std::vector<std::uint64_t> hashes(slots, 0);
   std::vector<Seen> seen(hashes.size(), 0);
   const std::size_t mask = hashes.size() - 1;
   for (std::size_t j = 0; j < hashes_.size(); ++j) {

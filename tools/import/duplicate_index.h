@@ -19,9 +19,12 @@ class DuplicateIndex {
   // nullopt when the hash is not known yet, else what it was first seen as.
   std::optional<Seen> find(std::uint64_t hash) const;
   void add(std::uint64_t hash, Seen seen);
+  // Room for `n` accounts in all, made at once (growing on the way would
+  // hold the old table and the new one at the same time).
+  void reserve(std::size_t n);
 
  private:
-  void grow();
+  void grow(std::size_t slots);
   // Open addressing: a hash of 0 marks a free slot (a real 0 is kept as 1).
   std::vector<std::uint64_t> hashes_ = std::vector<std::uint64_t>(1024, 0);
   std::vector<Seen> seen_ = std::vector<Seen>(1024, 0);

@@ -6,6 +6,7 @@
 // row is checked by the rules of the account's screen, the record's widths
 // and the bank's account check, and compared with the stored records and
 // the rows before it, one row at a time.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ class AccountRows {
   // Record n (1-based) of the account file as it is now, for the check
   // against what is stored.
   void addStored(std::string_view record, long long n);
+  // Room made at once for the accounts of `n` stored records and rows (up
+  // to a bound: a hostile file's lines need not be rows).
+  void expect(long long n) { known_.reserve(static_cast<std::size_t>(std::clamp(n, 0LL, 1100000LL))); }
   // A row after the header. A good row is remembered for the rows after it.
   const CheckedRow& check(const CsvRow& row);
 

@@ -23,8 +23,9 @@ std::string plural(long long n, const char* one, const char* many) {
 }
 
 // The records of the account file, for the check against what is stored.
-bool readStored(RecordFile& file, AccountRows& rows, std::ostream& err, const char* name) {
+bool readStored(RecordFile& file, AccountRows& rows, long long rowsToCome, std::ostream& err, const char* name) {
   const long long count = file.count();
+  rows.expect(count + rowsToCome);
   IoStatus status = file.lastStatus();
   for (long long n = 1; status.ok() && n <= count; ++n) {
     const std::string_view record = file.view(n);
@@ -104,6 +105,7 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
   RecordStore store(dataDir, io);
   std::shared_ptr<RecordFile> file;
   AccountRows rows(kind, banks);
+  rows.expect(reader->lines());
   {
     std::error_code ec;
     if (std::filesystem::exists(RecordStore::resolve(store.dataDir(), kind.fileName), ec)) {
@@ -115,7 +117,7 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
             << utf8FromCp437(errorText(status.sysErrno, ErrorContext::OpeningFile)) << "\n";
         return 1;
       }
-      if (!readStored(*file, rows, err, kind.fileName)) return 1;
+      if (!readStored(*file, rows, reader->lines(), err, kind.fileName)) return 1;
     }
   }
 
