@@ -111,3 +111,18 @@ TEST(CsvReader, WhatCannotBeReadIsAFaultOfItsRow) {
 
 }  // namespace
 }  // namespace finovar
+
+namespace finovar {
+namespace {
+
+TEST(CsvReader, AColumnIsFoundByAnyOfItsNamesCaseAndBlanksNotMinding) {
+  const Table t = readCsv("NAME DER BANK; Straße ;BLZ\n");
+  ASSERT_EQ(t.rows.size(), 1u);
+  EXPECT_EQ(csvColumn(t.rows[0], {"Bank", "Name der Bank"}), 0u);
+  EXPECT_EQ(csvColumn(t.rows[0], {"straße"}), 1u);
+  EXPECT_EQ(csvColumn(t.rows[0], {"Bankleitzahl", "blz"}), 2u);
+  EXPECT_EQ(csvColumn(t.rows[0], {"IBAN"}), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace finovar

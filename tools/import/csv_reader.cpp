@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -109,6 +110,22 @@ class BytesReader : public CsvReader {
 };
 
 }  // namespace
+
+std::string csvColumnKey(std::string_view cp437Text) {
+  std::string out;
+  for (const char c : cp437Text)
+    if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::size_t csvColumn(const CsvRow& header, std::initializer_list<std::string_view> names) {
+  for (std::size_t c = 0; c < header.cells.size(); ++c) {
+    const std::string key = csvColumnKey(header.cells[c]);
+    for (const std::string_view name : names)
+      if (key == csvColumnKey(cp437(name))) return c;
+  }
+  return std::string_view::npos;
+}
 
 std::unique_ptr<CsvReader> CsvReader::openFile(const std::string& path, std::string& why) {
   std::string cp437Why;

@@ -10,6 +10,7 @@
 //
 // Memory stays within the bounds of one row, however long the file.
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ struct CsvRow {
 // beyond kMaxCsvFieldBytes are not kept (the row is at fault).
 inline constexpr std::size_t kMaxCsvCells = 64;
 inline constexpr std::size_t kMaxCsvFieldBytes = 4096;
+
+// A header cell as column names are compared: letters small, blanks left
+// out ("Name der Bank" is "nameder bank" is "NAMEDERBANK").
+std::string csvColumnKey(std::string_view cp437Text);
+// The first column of `header` (cells in CP437) that has one of the names
+// (UTF-8), as compared above; npos when there is none.
+std::size_t csvColumn(const CsvRow& header, std::initializer_list<std::string_view> names);
 
 class CsvReader {
  public:

@@ -46,14 +46,6 @@ namespace {
 
 constexpr int kIbanCell = -1, kBicCell = -2, kIgnoredCell = -3, kUnknownCell = -4;
 
-// A column name as names are compared: letters small, blanks left out.
-std::string columnKey(std::string_view cp437Text) {
-  std::string out;
-  for (const char c : cp437Text)
-    if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -127,15 +119,15 @@ bool AccountRows::takeHeader(const CsvRow& header, std::string& fault) {
     return kUnknownCell;
   };
   for (const std::string& cell : header.cells) {
-    const std::string key = columnKey(cell);
+    const std::string key = csvColumnKey(cell);
     int column = kUnknownCell;
     for (std::size_t f = 0; f < kind_.fields.size(); ++f)
-      if (key == columnKey(kind_.fields[f].name)) column = static_cast<int>(f);
+      if (key == csvColumnKey(kind_.fields[f].name)) column = static_cast<int>(f);
     for (const GermanColumn& g : kGermanColumns)
-      if (column == kUnknownCell && key == columnKey(cp437(g.name))) column = fieldNamed(g.field);
-    if (key == columnKey(kIbanColumn)) column = kIbanCell;
-    if (key == columnKey(kBicColumn)) column = kBicCell;
-    if (key == columnKey(kCheckColumn)) column = kIgnoredCell;
+      if (column == kUnknownCell && key == csvColumnKey(cp437(g.name))) column = fieldNamed(g.field);
+    if (key == csvColumnKey(kIbanColumn)) column = kIbanCell;
+    if (key == csvColumnKey(kBicColumn)) column = kBicCell;
+    if (key == csvColumnKey(kCheckColumn)) column = kIgnoredCell;
     if (column == kUnknownCell) {
       std::string known, german;
       for (const AccountField& f : kind_.fields) known += f.name + ", ";
