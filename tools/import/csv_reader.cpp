@@ -249,12 +249,13 @@ void CsvReader::readCell(std::string& cell, CsvRow& row, long long& line) {
 }
 
 void CsvReader::convert(std::string& cell, std::string& fault) const {
-  if (!verdict_.encoding || plainAscii(cell)) return;
-  switch (*verdict_.encoding) {
+  if (plainAscii(cell)) return;
+  // Bytes that are no text are read as the PC's (the caller refuses them).
+  switch (verdict_.encoding.value_or(TextEncoding::Cp437)) {
     case TextEncoding::Utf8: {
       std::string out;
       utf8CellInCp437(cell, out, fault);
-      return;
+      break;
     }
     case TextEncoding::Windows1252:
       for (char& c : cell) {
@@ -265,14 +266,14 @@ void CsvReader::convert(std::string& cell, std::string& fault) const {
                              : "das Byte " + std::to_string(b) + " ist in Windows-1252 kein Zeichen";
         c = static_cast<char>(code < 0 ? '?' : code);
       }
-      return;
+      break;
     case TextEncoding::Cp437:
-      // Byte 255 shows as a blank and is written out as one: it would not
-      // come back as it went in.
-      if (cell.find('\xFF') != std::string::npos && fault.empty())
-        fault = "das Zeichen 255 (ein unsichtbares Leerzeichen) im Text";
-      return;
+      break;
   }
+  // Character 255 (the protected blank) shows as a blank and is written out
+  // as one: it would not come back as it went in.
+  if (cell.find('\xFF') != std::string::npos && fault.empty())
+    fault = "das Zeichen 255 (ein unsichtbares Leerzeichen) im Text";
 }
 
 bool CsvReader::next(CsvRow& row) {
