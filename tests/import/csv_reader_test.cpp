@@ -97,7 +97,7 @@ TEST(CsvReader, WhatCannotBeReadIsAFaultOfItsRow) {
       {"a,b\nK\xF6ln,\x84Zitat\x93\n", 2, "\"„\" gibt es in den Dateien der Programme nicht"},
       {"a,b\nx,\"" + std::string(kMaxCsvFieldBytes + 1, 'y') + "\"\n", 2, "ein Feld ist länger als 4096 Zeichen"},
       {"a,b\nM\x81ller,\xFF\n", 2, "das Zeichen 255"},
-      {"a,b\nK\xF6ln,x\xA0y\n", 2, "das Zeichen 255"},
+      {"a,b\nK\xF6ln M\xFCller,x\xA0y\n", 2, "das Zeichen 255"},
       {"a,b\nx,\xC2\xA0\n", 2, "das Zeichen 255"},
       {"a\n" + std::string(kMaxCsvCells + 5, ',') + "\n", 2, "mehr als 64 Felder"},
   };
