@@ -126,13 +126,12 @@ std::string undoInterruptedAppend(FileIo& io, const std::filesystem::path& file,
   if (io.truncate(fd, whole) != 0 ||
       (!j.part.empty() && io.pwrite(fd, j.part.data(), j.part.size(), whole) != static_cast<long long>(j.part.size())) ||
       io.sync(fd) != 0) {
-    return name + ": ein abgebrochenes Anhängen ist nicht zurückzunehmen; die Datei bleibt unverändert, bis das "
-                  "gelingt.";
+    return name + ": ein abgebrochenes Anhängen ist nicht zurückzunehmen\n(die Datei ist nicht zu ändern).";
   }
   removeAppendJournal(file);
-  return name + ": ein abgebrochenes Anhängen von Sätzen ist zurückgenommen; die Datei hält wieder ihre " +
-         std::to_string(whole / j.recordLength) + (whole / j.recordLength == 1 ? " Satz" : " Sätze") +
-         " von vorher.";
+  const long long records = whole / j.recordLength;
+  return name + ": ein abgebrochenes Anhängen ist zurückgenommen,\ndie Datei ist wieder wie vorher (" +
+         std::to_string(records) + (records == 1 ? " Satz)." : " Sätze).");
 }
 
 std::vector<std::string> undoInterruptedAppends(const std::filesystem::path& dataDir, FileIo& io) {

@@ -28,7 +28,8 @@ void removeAppendJournal(const std::filesystem::path& file);
 
 // With the open file `fd` locked: when a journal lies beside it, the file
 // cut back to what the journal says it held and the journal removed. The
-// German message (UTF-8) that tells it, empty when there was no journal.
+// German message (UTF-8, two lines of at most 70 columns) that tells it,
+// empty when there was no journal.
 std::string undoInterruptedAppend(FileIo& io, const std::filesystem::path& file, int fd);
 
 // Every journal of the data directory undone (for a program that holds the

@@ -35,8 +35,8 @@ TEST(AppendJournal, OpeningForStoringTakesTheAppendBackAndTellsItOnce) {
   EXPECT_FALSE(std::filesystem::exists(appendJournalPath(cut.file)));
   const std::vector<std::string> told = store.takeNotices();
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0], "Konto.dat: ein abgebrochenes Anhängen von Sätzen ist zurückgenommen; die Datei hält wieder "
-                     "ihre 2 Sätze von vorher.");
+  EXPECT_EQ(told[0], "Konto.dat: ein abgebrochenes Anhängen ist zurückgenommen,\n"
+                     "die Datei ist wieder wie vorher (2 Sätze).");
   ASSERT_TRUE(store.open("Konto.dat", 4));
   EXPECT_TRUE(store.takeNotices().empty());
 }
