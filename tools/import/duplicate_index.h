@@ -25,7 +25,8 @@ class DuplicateIndex {
 
  private:
   void grow(std::size_t slots);
-  // Open addressing: a hash of 0 marks a free slot (a real 0 is kept as 1).
+  // Open addressing, linear probing: a hash of 0 marks a free slot (a real
+  // 0 is kept as 1).
   std::vector<std::uint64_t> hashes_ = std::vector<std::uint64_t>(1024, 0);
   std::vector<Seen> seen_ = std::vector<Seen>(1024, 0);
   std::size_t used_ = 0;
