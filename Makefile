@@ -17,7 +17,7 @@ DATA_DIR   ?= daten
 PACKAGES   := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
               libcairo2-dev fonts-dejavu-core poppler-utils libvterm-dev \
               libncurses-dev ncurses-term tmux clang libclang-rt-14-dev dpkg-dev file lintian man-db \
-              libktoblzcheck1-dev ktoblzcheck libxml2-utils libqrencode-dev zbar-tools librsvg2-bin
+              libktoblzcheck1-dev ktoblzcheck libxml2-utils libqrencode-dev zbar-tools librsvg2-bin python3
 
 .PHONY: all deps build build-sanitize build-release build-fuzz fuzz test run bench package install clean
 

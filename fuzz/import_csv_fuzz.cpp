@@ -13,11 +13,18 @@ using namespace finovar;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const BankData banks{BicTable()};
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const CsvTable table = readCsv(bytes);
-  for (const CsvRow& r : table.rows)
-    if (r.cells.size() > kMaxCsvCells) std::abort();
+  {
+    const std::unique_ptr<CsvReader> rows = CsvReader::fromBytes(std::string(bytes));
+    CsvRow r;
+    while (rows->next(r)) {
+      if (r.cells.size() > kMaxCsvCells) std::abort();
+      for (const std::string& cell : r.cells)
+        if (cell.size() > kMaxCsvFieldBytes) std::abort();
+    }
+  }
   const AccountKind& kind = payeeAccountKind();
-  const CheckedFile checked = checkRows(kind, table, {}, banks);
+  const std::unique_ptr<CsvReader> reader = CsvReader::fromBytes(std::string(bytes));
+  const CheckedFile checked = checkRows(kind, *reader, {}, banks);
   std::string records;
   for (const CheckedRow& r : checked.rows) {
     if (!r.record.empty() && r.record.size() != static_cast<std::size_t>(kind.recordLength)) std::abort();
@@ -29,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordSource in(records);
   const CsvOptions options{.banks = &banks};
   kindOfFile(kind.fileName)->write(in, csv, err, options);
-  const CheckedFile again = checkRows(kind, readCsv(csv.str()), {}, banks);
-  std::string back;
-  for (const CheckedRow& r : again.rows) back += r.record;
-  if (back != records) std::abort();
+  const std::unique_ptr<CsvReader> back = CsvReader::fromBytes(csv.str());
+  const CheckedFile again = checkRows(kind, *back, {}, banks);
+  std::string stored;
+  for (const CheckedRow& r : again.rows) stored += r.record;
+  if (stored != records) std::abort();
   return 0;
 }

@@ -30,11 +30,21 @@ bool numberFits(std::string_view text, const Field& f) {
 
 }  // namespace
 
-ValueVerdict checkStepValue(const EntryStep& step, std::string_view value) {
+ValueRules valueRulesOf(const EntryStep& step) {
   EntryBlock block;
   block.descriptor = step.descriptor;
   parseDescriptor(block);
-  const Field f = describedField(block);
+  ValueRules rules;
+  rules.field = describedField(block);
+  rules.low = step.lowChar ? step.lowChar : block.lowChar;
+  rules.high = step.highChar ? step.highChar : block.highChar;
+  rules.minValue = step.minValue;
+  rules.maxValue = step.maxValue;
+  return rules;
+}
+
+ValueVerdict checkValue(const ValueRules& rules, std::string_view value) {
+  const Field& f = rules.field;
   ValueVerdict v{std::string(value), {}};
   if (value.size() > static_cast<std::size_t>(f.length)) {
     v.fault = "länger als " + std::to_string(f.length) + " Zeichen";
@@ -49,8 +59,8 @@ ValueVerdict checkStepValue(const EntryStep& step, std::string_view value) {
                                  : value.find_last_not_of(' ') - value.find_first_not_of(' ') + 1;
   if (filled == 0) return v;
   if (f.type == fieldtype::Range) {
-    const std::string low = step.lowChar ? step.lowChar : block.lowChar;
-    const std::string high = step.highChar ? step.highChar : block.highChar;
+    const std::string& low = rules.low;
+    const std::string& high = rules.high;
     const bool capitals = high <= "Z" && low >= "A";
     for (char& c : v.value) {
       if (c == ' ') continue;
@@ -68,10 +78,10 @@ ValueVerdict checkStepValue(const EntryStep& step, std::string_view value) {
     v.fault = "mindestens " + std::to_string(f.minimum) + " Zeichen erwartet";
     return v;
   }
-  if (step.minValue != 0 || step.maxValue != 0) {
+  if (rules.minValue != 0 || rules.maxValue != 0) {
     const double n = textValue(v.value);
-    if (n < step.minValue || n > step.maxValue)
-      v.fault = "nur " + numberText(step.minValue).substr(1) + " bis " + numberText(step.maxValue).substr(1) +
+    if (n < rules.minValue || n > rules.maxValue)
+      v.fault = "nur " + numberText(rules.minValue).substr(1) + " bis " + numberText(rules.maxValue).substr(1) +
                 " erlaubt";
   }
   return v;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/descriptor.h"
 #include "program/entry_sequence.h"
 
 namespace finovar {
@@ -17,7 +18,16 @@ struct ValueVerdict {
   bool ok() const { return fault.empty(); }
 };
 
+// A step's rules read from its descriptor once, for checking many values.
+struct ValueRules {
+  Field field;
+  std::string low, high;  // the characters of a range field
+  double minValue = 0, maxValue = 0;
+};
+
+ValueRules valueRulesOf(const EntryStep& step);
+
 // `value` is CP437, without the padding of the field.
-ValueVerdict checkStepValue(const EntryStep& step, std::string_view value);
+ValueVerdict checkValue(const ValueRules& rules, std::string_view value);
 
 }  // namespace finovar

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/files/append_journal.h"
+
 namespace finovar {
 
 namespace {
@@ -116,6 +118,25 @@ IoStatus RecordFile::append(std::string_view record, long long& n) {
 }
 
 IoStatus RecordFile::appendAll(const std::vector<std::string>& records, long long& first) {
+  const auto len = static_cast<std::size_t>(recordLength_);
+  bool given = false;
+  return appendAll(
+      [&](std::string& bytes, IoStatus&) {
+        if (given || records.empty()) return false;
+        given = true;
+        bytes.clear();
+        bytes.reserve(records.size() * len);
+        for (const std::string& r : records) {
+          const std::size_t at = bytes.size();
+          bytes.append(r, 0, len);
+          bytes.resize(at + len, ' ');
+        }
+        return true;
+      },
+      first);
+}
+
+IoStatus RecordFile::appendAll(const RecordPieces& next, long long& first) {
   first = 0;
   if (fd_ < 0) return last_ = kClosed;
   if (int r = io_.lock(fd_); r < 0) return last_ = statusFromErrno(-r);
@@ -130,43 +151,48 @@ IoStatus RecordFile::appendAll(const std::vector<std::string>& records, long lon
     const long long got = io_.pread(fd_, part.data(), part.size(), whole);
     if (got != static_cast<long long>(part.size())) status = statusFromErrno(got < 0 ? static_cast<int>(-got) : EIO);
   }
-  if (status.ok() && !records.empty()) {
-    std::string bytes;
-    bytes.reserve(records.size() * static_cast<std::size_t>(len));
-    for (const std::string& r : records) {
-      std::string one = r.substr(0, static_cast<std::size_t>(len));
-      one.resize(static_cast<std::size_t>(len), ' ');
-      bytes += one;
+  std::string bytes;
+  IoStatus failed;
+  bool journal = false;
+  long long done = 0;
+  int err = 0;
+  while (status.ok() && err == 0 && next(bytes, failed)) {
+    if (!journal && !bytes.empty()) {
+      status = writeAppendJournal(path_, recordLength_, size, part);
+      if (!status.ok()) break;
+      journal = true;
     }
-    long long done = 0;
-    int err = 0;
-    while (done < static_cast<long long>(bytes.size())) {
-      const long long n = io_.pwrite(fd_, bytes.data() + done, bytes.size() - static_cast<std::size_t>(done),
-                                     whole + done);
+    for (std::size_t at = 0; at < bytes.size();) {
+      const long long n = io_.pwrite(fd_, bytes.data() + at, bytes.size() - at, whole + done);
       if (n == -EINTR) continue;
       if (n <= 0) {
         err = n < 0 ? static_cast<int>(-n) : ENOSPC;
         break;
       }
       // A short write of a regular file: the disk filled up.
-      if (n < static_cast<long long>(bytes.size()) - done) {
+      if (n < static_cast<long long>(bytes.size() - at)) {
         err = ENOSPC;
         break;
       }
+      at += static_cast<std::size_t>(n);
       done += n;
     }
-    if (err == 0) {
-      if (int s = io_.sync(fd_); s < 0) err = -s;
-    }
-    if (err != 0) {
+  }
+  if (status.ok() && err == 0 && !failed.ok()) status = failed;
+  if (status.ok() && err == 0 && journal) {
+    if (int s = io_.sync(fd_); s < 0) err = -s;
+  }
+  if (err != 0) status = statusFromErrno(err);
+  if (journal) {
+    if (!status.ok()) {
       // Nothing of the new records stays: the file as it was.
       io_.truncate(fd_, whole);
       if (!part.empty()) io_.pwrite(fd_, part.data(), part.size(), whole);
       io_.sync(fd_);
-      status = statusFromErrno(err);
     } else {
       first = whole / len + 1;
     }
+    removeAppendJournal(path_);
   }
   dropBuffer();
   knownSize_ = -1;

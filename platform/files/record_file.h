@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,7 +109,14 @@ class RecordFile {
   // step fails the file is cut back to what it held before (a trailing
   // partial record, which the first new record would overwrite, is put
   // back). `first` is the number the first record got.
+  // A journal beside the file (append_journal.h) keeps it so across a
+  // crash: the next program that opens the file cuts it back.
   IoStatus appendAll(const std::vector<std::string>& records, long long& first);
+  // The same for records handed over in pieces: each call of `next` puts
+  // the next records (whole ones, one after the other) into `bytes`; false
+  // when there are none left, or with `failed` set when they cannot be had.
+  using RecordPieces = std::function<bool(std::string& bytes, IoStatus& failed)>;
+  IoStatus appendAll(const RecordPieces& next, long long& first);
   const IoStatus& lastStatus() const { return last_; }
 
  private:
@@ -151,8 +159,12 @@ class RecordStore {
   // else dir / name.
   static std::filesystem::path resolve(const std::filesystem::path& dir, std::string_view name);
   void closeAll();
+  // What the user is to know about the files opened (German, UTF-8): an
+  // append a crash interrupted that was taken back. Each is told once.
+  std::vector<std::string> takeNotices() { return std::move(notices_); }
 
  private:
+  std::vector<std::string> notices_;
   std::filesystem::path dir_;
   FileIo& io_;
   std::vector<std::shared_ptr<RecordFile>> open_;

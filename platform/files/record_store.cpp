@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files/append_journal.h"
 #include "platform/files/record_file.h"
 
 namespace finovar {
@@ -68,6 +69,15 @@ std::shared_ptr<RecordFile> RecordStore::open(std::string_view name, int recordL
     return nullptr;
   }
   result = {};
+  // An append a crash cut short is taken back before anything else is
+  // read or stored.
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(appendJournalPath(path), ec)) &&
+      io_.lock(fd) == 0) {
+    std::string notice = undoInterruptedAppend(io_, path, fd);
+    io_.unlock(fd);
+    if (!notice.empty()) notices_.push_back(std::move(notice));
+  }
   auto file = std::make_shared<RecordFile>(io_, std::move(path), recordLength, fd);
   open_.push_back(file);
   return file;

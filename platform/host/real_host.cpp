@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files/append_journal.h"
 #include "platform/host/host.h"
 #include "platform/host/pacer.h"
 #include "platform/host/settings.h"
@@ -48,11 +49,14 @@ std::optional<DataLock> takeLock(DataDirectoryUse use) {
   std::error_code ec;
   std::optional<DataLock> lock = DataLock::take(std::filesystem::current_path(ec), refusal, notice);
   if (!lock) giveUp(refusal);
-  if (!notice.empty()) {
-    // Before the screen covers it: long enough to be read.
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, notice.c_str());
-    Pacer::fromEnvironment().sleep(std::chrono::seconds(4));
-  }
+  // With the lock held no other program appends: a journal left in the
+  // directory is one of an append a crash cut short.
+  std::vector<std::string> notices = undoInterruptedAppends(std::filesystem::current_path(ec));
+  if (!notice.empty()) notices.insert(notices.begin(), notice);
+  for (const std::string& n : notices)
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, n.c_str());
+  // Before the screen covers them: long enough to be read.
+  if (!notices.empty()) Pacer::fromEnvironment().sleep(std::chrono::seconds(4));
   return lock;
 }
 

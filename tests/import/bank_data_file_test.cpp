@@ -51,10 +51,9 @@ TEST(BankDataFile, TheExportsCheckColumnTellsDeletedCodesAndOwnIbanRules) {
 TEST(BankDataFile, TheImportRefusesADeletedCodeAndTellsAnOwnIbanRule) {
   const std::unique_ptr<BankData> banks = madeUpBanks();
   ASSERT_TRUE(banks);
-  const CheckedFile f = checkRows(payeeAccountKind(),
-                                  readCsv("Name;AccountNo;BankCode\nGut;532013000;37040044\nAlt;1;12345678\n"
-                                          "Neu;1;87654321\n"),
-                                  {}, *banks);
+  const std::unique_ptr<CsvReader> csv = CsvReader::fromBytes(
+      "Name;AccountNo;BankCode\nGut;532013000;37040044\nAlt;1;12345678\nNeu;1;87654321\n");
+  const CheckedFile f = checkRows(payeeAccountKind(), *csv, {}, *banks);
   ASSERT_EQ(f.rows.size(), 3u);
   EXPECT_EQ(f.rows[0].fault, "");
   EXPECT_EQ(f.rows[0].notice, "");

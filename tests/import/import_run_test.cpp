@@ -108,6 +108,34 @@ TEST_F(ImportRun, OneFaultyRowStoresNothingAndEachFaultHasItsLine) {
   EXPECT_FALSE(std::filesystem::exists(path(kPayeeAccountFile)));
 }
 
+// A spreadsheet's file in Windows-1252 is read as such and said so; a file
+// that mixes two character sets or is no text stores nothing.
+TEST_F(ImportRun, TheCharacterSetIsToldAndAMixedFileStoresNothing) {
+  write("in.csv", "Name;Stra\xDF" "e;IBAN\nM\xFC" "ller;Hauptstra\xDF" "e 1;DE89370400440532013000\n");
+  const Result windows = run(Yes);
+  EXPECT_EQ(windows.status, 0) << windows.told;
+  EXPECT_NE(windows.told.find("in.csv gelesen als Windows-1252.\n"), std::string::npos) << windows.told;
+  EXPECT_EQ(read(kPayeeAccountFile).substr(0, 6), "M\x81ller");
+  std::filesystem::remove(path(kPayeeAccountFile));
+
+  const struct {
+    std::string bytes;
+    const char* told;
+  } refused[] = {
+      {"Name;IBAN\nM\xC3\xBCller;DE89370400440532013000\nM\x81ller;DE89370400440532013000\nS\xC3\xBC;x\n",
+       "in.csv mischt zwei Zeichenkodierungen: Zeile 3 passt nicht zu UTF-8, in dem der Rest der Datei steht. "
+       "Nichts gespeichert.\n"},
+      {"Name;IBAN\nA;DE89370400440532013000\n" + std::string(1, '\0'), "in.csv ist keine Textdatei (Zeile 3"},
+  };
+  for (const auto& c : refused) {
+    write("in.csv", c.bytes);
+    const Result r = run(Yes);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.told.find(c.told), std::string::npos) << r.told;
+    EXPECT_FALSE(std::filesystem::exists(path(kPayeeAccountFile)));
+  }
+}
+
 TEST_F(ImportRun, WhileAnotherProgramHoldsTheDirectoryNothingIsStored) {
   write("in.csv", kTwoPayees);
   std::string refusal, notice;
@@ -120,14 +148,32 @@ TEST_F(ImportRun, WhileAnotherProgramHoldsTheDirectoryNothingIsStored) {
   EXPECT_EQ(run(Probe).status, 0) << "checking alone needs no lock";
 }
 
-TEST_F(ImportRun, NotADirectoryFileOrTooLargeAFileIsRefused) {
+TEST_F(ImportRun, ADirectoryIsRefusedAndAHugeFieldIsToldShort) {
   std::filesystem::create_directory(path("in.csv"));
   EXPECT_EQ(run(Probe).status, 1);
   std::filesystem::remove(path("in.csv"));
-  write("in.csv", "Name,IBAN\n" + std::string(kMaxCsvBytes, 'x'));
+  write("in.csv", "Name,IBAN\n" + std::string(10 << 20, 'x') + ",DE89370400440532013000\n");
   const Result big = run(Probe);
   EXPECT_EQ(big.status, 1);
-  EXPECT_NE(big.told.find("größer als 16 MB"), std::string::npos) << big.told;
+  EXPECT_NE(big.told.find("Zeile 2 (" + std::string(40, 'x') + "…): ein Feld ist länger als 4096 Zeichen"),
+            std::string::npos)
+      << big.told.substr(0, 300);
+  EXPECT_LT(big.told.size(), 1000u);
+}
+
+// More faulty rows than are worth reading: the first 50, then their number.
+TEST_F(ImportRun, FiftyFaultyRowsAreToldThenTheirCount) {
+  std::string csv = "Name;PLZ;IBAN\n";
+  for (int i = 0; i < 120; ++i) csv += "Kunde " + std::to_string(i) + ";50667;DE89370400440532013000\n";
+  write("in.csv", csv);
+  const Result r = run(Probe);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.told.find("Zeile 51 (Kunde 49): Postleitzahl 50667 hat fünf Stellen; die Dateien halten vier\n"
+                        "… und 70 weitere fehlerhafte Zeilen\n"
+                        "120 Zeilen gelesen: 0 neu, 0 schon gespeichert, 120 fehlerhaft.\n"),
+            std::string::npos)
+      << r.told;
+  EXPECT_EQ(r.told.find("Zeile 52"), std::string::npos) << r.told;
 }
 
 // Every call of a store failed in turn, with every error a disk gives and

@@ -24,7 +24,8 @@ std::string payeeRow(std::size_t at = 99, const std::string& text = "") {
 }
 
 CheckedFile check(const AccountKind& kind, const std::string& csv, const std::vector<std::string>& stored = {}) {
-  return checkRows(kind, readCsv(csv), stored, installedBanks());
+  const std::unique_ptr<CsvReader> reader = CsvReader::fromBytes(csv);
+  return checkRows(kind, *reader, stored, installedBanks());
 }
 
 TEST(ImportRows, EachFieldIsCheckedAsItsScreenChecksIt) {
@@ -117,16 +118,51 @@ TEST(ImportRows, AnAccountStoredOrGivenBeforeUnderTheSameNameIsLeftOut) {
   for (const CheckedRow& r : f.rows) EXPECT_EQ(r.record.empty(), !r.duplicate.empty()) << r.line;
 }
 
+// A spreadsheet's German header fills the same fields as the export's; a
+// BIC is checked against the bank data, a post code of today told in words.
+TEST(ImportRows, GermanColumnNamesBicAndFiveDigitPostCodes) {
+  const CheckedFile english = check(payeeAccountKind(), kPayeeHeader + payeeRow());
+  const CheckedFile german = check(
+      payeeAccountKind(),
+      " name ;STRASSE;plz;Ort;Name der Bank;Ort der Bank;Zweigstellen-Nr.;Konto-Nr.;Bankleitzahl;Vereinbarung;Art;BIC\n"
+      "Huber;Weg 1;8000;München;Commerzbank;Köln;7;532013000;37040044;Miete;1;COBADEFF\n");
+  ASSERT_EQ(german.fault, "");
+  ASSERT_EQ(german.rows.size(), 1u);
+  EXPECT_EQ(german.rows[0].fault, "");
+  EXPECT_EQ(german.rows[0].record, english.rows.at(0).record);
+  const CheckedFile short_ = check(payeeAccountKind(), "Name;Straße;Bank;Kontonummer;BLZ\nHuber;Weg 1;Commerzbank;532013000;37040044\n");
+  EXPECT_EQ(payeeAccountLayout().decode(short_.rows.at(0).record).street, "Weg 1" + std::string(21, ' '));
+  const CheckedFile own = check(userAccountKind(), "Name;IBAN;Eigenes Konto drucken\nA;DE89370400440532013000;J\n");
+  EXPECT_EQ(userAccountLayout().decode(own.rows.at(0).record).printOwnAccount, "J   ");
+
+  const struct {
+    std::string cells;  // after Name;IBAN
+    const char* fault;
+  } cases[] = {
+      {";COBADEFFXXX;", nullptr},
+      {"; cobadeff ;", nullptr},
+      {";COLSDE33;", "BIC COLSDE33 gehört nicht zur Bankleitzahl 37040044 (dort COBADEFFXXX)"},
+      {";COBADE;", "BIC COBADE: 8 oder 11 Buchstaben und Ziffern erwartet"},
+      {";;50667", "Postleitzahl 50667 hat fünf Stellen; die Dateien halten vier"},
+      {";;506677", "PostCode: länger als 4 Zeichen"},
+  };
+  for (const auto& c : cases) {
+    const CheckedFile f = check(payeeAccountKind(), "Name;IBAN;BIC;PLZ\nHuber;DE89370400440532013000" + c.cells + "\n");
+    ASSERT_EQ(f.rows.size(), 1u) << c.cells;
+    EXPECT_EQ(f.rows[0].fault, c.fault ? c.fault : "") << c.cells;
+  }
+}
+
 TEST(ImportRows, AHeaderThatDoesNotFitRefusesTheFile) {
   const struct {
     std::string csv;
     const char* fault;
   } cases[] = {
       {"", "die Datei ist leer"},
-      {"Name,Strasse\n", "die Spalte \"Strasse\" gibt es in Konto.dat nicht"},
+      {"Name,Telefon\n", "die Spalte \"Telefon\" gibt es in Konto.dat nicht"},
       {"Name,Name,IBAN\n", "die Spalte Name steht zweimal"},
       {"Street,IBAN\n", "keine Spalte Name"},
-      {"Name,AccountNo\n", "AccountNo und BankCode oder eine Spalte IBAN"},
+      {"Name,AccountNo\n", "AccountNo und BankCode (Kontonummer und BLZ) oder eine Spalte IBAN"},
       {"Name,PrintOwnAccount,IBAN\n", "PrintOwnAccount\" gibt es in Konto.dat nicht"},
       {"\"Name,IBAN\n", "Kopfzeile: ein Anführungszeichen"},
   };

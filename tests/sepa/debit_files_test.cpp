@@ -137,8 +137,10 @@ TEST_F(SepaDebitFiles, AMandateSignedAfterTodayIsRefused) {
   } stops[] = {
       {"--mandatsdatum 04.12.2001", "--mandatsdatum 04.12.2001 liegt nach heute (03.12.2001)"},
       {"--mandate fehlt.csv", "fehlt.csv: "},
-      {"--mandate NLAST.02", "nennt keine Spalte Mandatsreferenz"},
+      {"--mandate NLAST.02", "NLAST.02 ist keine Textdatei"},
+      {"--mandate konto.csv", "nennt keine Spalte Mandatsreferenz"},
   };
+  write("konto.csv", "Name,Kontonummer,BLZ\nAnna Schmidt,532013000,37040044\n");
   for (const auto& c : stops) {
     const Ran stopped = run(std::string("NLAST.02 -o neu.xml ") + c.options, kCreditorId);
     EXPECT_EQ(stopped.status, 2) << c.options << "\n" << stopped.err;

@@ -35,6 +35,7 @@ AccountKind kindOf(const char* name, const char* fileName, int length, std::vect
   k.fields = std::move(fields);
   k.steps = steps;
   k.nameField = indexOf(k.fields, "Name");
+  k.postCode = indexOf(k.fields, "PostCode");
   k.accountNo = indexOf(k.fields, "AccountNo");
   k.bankCode = indexOf(k.fields, "BankCode");
   k.bankName = indexOf(k.fields, "BankName");

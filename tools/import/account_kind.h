@@ -25,7 +25,7 @@ struct AccountKind {
   int recordLength = 0;
   std::vector<AccountField> fields;  // the record's fields in their order, the filler left out
   std::span<const EntryStep> steps;  // the screen's step of each field
-  std::size_t nameField = 0, accountNo = 0, bankCode = 0, bankName = 0, bankPlace = 0;
+  std::size_t nameField = 0, postCode = 0, accountNo = 0, bankCode = 0, bankName = 0, bankPlace = 0;
   int yesNoField = -1;  // a field that holds J or N
   // The value of a field whose column the file does not have, where the
   // screen would not store an empty one.

@@ -2,82 +2,101 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <optional>
-#include <vector>
 
 #include "platform/terminal/cp437.h"
 #include "platform/files/data_lock.h"
 #include "platform/host/error_text.h"
-#include "platform/files/regular_file.h"
-#include "platform/files/text_file.h"
 #include "tools/import/import_rows.h"
 
 namespace finovar {
 
 namespace {
 
-// The CSV file's bytes, at most kMaxCsvBytes; nullopt after telling why not.
-std::optional<std::string> readCsvFile(const std::string& path, std::ostream& err) {
-  std::string why;
-  const int fd = openRegularFile(path, why);
-  if (fd < 0) {
-    err << "finovar-import: " << path << ": " << utf8FromCp437(why) << "\n";
-    return std::nullopt;
-  }
-  std::string bytes;
-  const IoStatus read = readOpenFile(fd, bytes, kMaxCsvBytes);
-  ::close(fd);
-  if (read.sysErrno == EFBIG) {
-    err << "finovar-import: " << path << " ist größer als " << (kMaxCsvBytes >> 20)
-        << " MB; so viele Konten liest das Einlesen nicht auf einmal.\n";
-    return std::nullopt;
-  }
-  if (!read.ok()) {
-    err << "finovar-import: " << path << ": " << utf8FromCp437(errorText(read.sysErrno, ErrorContext::UsingFile))
-        << "\n";
-    return std::nullopt;
-  }
-  return bytes;
+// At most this many faulty rows are told one by one.
+constexpr long long kToldFaults = 50;
+
+std::string plural(long long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The account file, opened when it is there (else left null), and the
-// records it holds now.
-bool readStored(RecordStore& store, const AccountKind& kind, std::shared_ptr<RecordFile>& file,
-                std::vector<std::string>& records, std::ostream& err) {
-  const std::filesystem::path path = RecordStore::resolve(store.dataDir(), kind.fileName);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  IoStatus status;
-  file = store.open(kind.fileName, kind.recordLength, &status);
-  const long long count = file ? file->count() : 0;
-  if (file && !file->lastStatus().ok()) status = file->lastStatus();
-  std::string record;
-  for (long long n = 1; file && status.ok() && n <= count; ++n) {
-    if (file->read(n, record)) records.push_back(record);
-    else status = file->lastStatus();
+// The records of the account file, for the check against what is stored.
+bool readStored(RecordFile& file, AccountRows& rows, long long rowsToCome, std::ostream& err, const char* name) {
+  const long long count = file.count();
+  rows.expect(count + rowsToCome);
+  IoStatus status = file.lastStatus();
+  for (long long n = 1; status.ok() && n <= count; ++n) {
+    const std::string_view record = file.view(n);
+    if (record.empty()) status = file.lastStatus().ok() ? IoStatus{IoError::Other, EIO} : file.lastStatus();
+    else rows.addStored(record, n);
   }
-  if (!file || !status.ok()) {
-    err << "finovar-import: " << kind.fileName << " ist nicht zu lesen: "
+  if (!status.ok()) {
+    err << "finovar-import: " << name << " ist nicht zu lesen: "
         << utf8FromCp437(errorText(status.sysErrno, ErrorContext::OpeningFile)) << "\n";
     return false;
   }
   return true;
 }
 
+// The good rows' records, kept on the disk until the user's yes, so that
+// memory does not grow with the file.
+class Spool {
+ public:
+  Spool() : file_(std::tmpfile()) {}
+  ~Spool() {
+    if (file_) std::fclose(file_);
+  }
+  bool ok() const { return file_ && !failed_; }
+  void add(const std::string& record) {
+    if (ok() && std::fwrite(record.data(), 1, record.size(), file_) != record.size()) failed_ = true;
+  }
+  bool rewind() { return ok() && std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0; }
+  // The next records, a block of them at a time.
+  bool next(std::string& bytes, IoStatus& failed, std::size_t recordLength) {
+    bytes.resize(recordLength * 512);
+    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), file_);
+    bytes.resize(n);
+    if (std::ferror(file_)) failed = statusFromErrno(EIO);
+    return n > 0 && failed.ok();
+  }
+
+ private:
+  std::FILE* file_;
+  bool failed_ = false;
+};
+
 }  // namespace
 
 int runImport(const ImportOptions& options, const std::filesystem::path& dataDir, const BankData& banks, FileIo& io,
               const Confirm& confirm, std::ostream& err) {
   const AccountKind& kind = *options.kind;
-  const std::optional<std::string> bytes = readCsvFile(options.csvFile, err);
-  if (!bytes) return 1;
-  const CsvTable table = readCsv(*bytes);
+  const std::string& csvName = options.csvFile;
+  std::string why;
+  const std::unique_ptr<CsvReader> reader = CsvReader::openFile(csvName, why);
+  if (!reader) {
+    err << "finovar-import: " << csvName << ": " << why << "\n";
+    return 1;
+  }
+  const EncodingVerdict& encoding = reader->encoding();
+  if (!encoding.encoding) {
+    err << "finovar-import: " << csvName << " ist keine Textdatei (Zeile " << encoding.misfitLine
+        << ": ein Nullbyte oder Steuerzeichen). Nichts gespeichert.\n";
+    return 1;
+  }
+  if (encoding.mixed()) {
+    err << "finovar-import: " << csvName << " mischt zwei Zeichenkodierungen: Zeile " << encoding.misfitLine
+        << " passt nicht zu " << encodingName(encoding.restOfFile)
+        << ", in dem der Rest der Datei steht. Nichts gespeichert.\n";
+    return 1;
+  }
+  err << csvName << " gelesen als " << encodingName(*encoding.encoding) << ".\n";
 
   // Storing: no other program of the suite may work in the directory
   // from the reading of the stored records to the end.
   std::string refusal, notice;
-  const std::optional<DataLock> lock =
-      options.probe ? std::nullopt : DataLock::take(dataDir, refusal, notice);
+  const std::optional<DataLock> lock = options.probe ? std::nullopt : DataLock::take(dataDir, refusal, notice);
   if (!options.probe && !lock) {
     err << "finovar-import: " << refusal << "\n";
     return 1;
@@ -85,36 +104,63 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
   if (!notice.empty()) err << "finovar-import: " << notice << "\n";
   RecordStore store(dataDir, io);
   std::shared_ptr<RecordFile> file;
-  std::vector<std::string> stored;
-  if (!readStored(store, kind, file, stored, err)) return 1;
+  AccountRows rows(kind, banks);
+  rows.expect(reader->lines());
+  {
+    std::error_code ec;
+    if (std::filesystem::exists(RecordStore::resolve(store.dataDir(), kind.fileName), ec)) {
+      IoStatus status;
+      file = store.open(kind.fileName, kind.recordLength, &status);
+      for (const std::string& n : store.takeNotices()) err << "finovar-import: " << n << "\n";
+      if (!file) {
+        err << "finovar-import: " << kind.fileName << " ist nicht zu lesen: "
+            << utf8FromCp437(errorText(status.sysErrno, ErrorContext::OpeningFile)) << "\n";
+        return 1;
+      }
+      if (!readStored(*file, rows, reader->lines(), err, kind.fileName)) return 1;
+    }
+  }
 
-  const CheckedFile checked = checkRows(kind, table, stored, banks);
-  if (!checked.fault.empty()) {
-    err << "finovar-import: " << options.csvFile << ": " << checked.fault << ". Nichts gespeichert.\n";
+  CsvRow row;
+  std::string headerFault;
+  if (!reader->next(row)) {
+    headerFault = reader->readFault().empty() ? "die Datei ist leer" : reader->readFault();
+  } else {
+    rows.takeHeader(row, headerFault);
+  }
+  if (!headerFault.empty()) {
+    err << "finovar-import: " << csvName << ": " << headerFault << ". Nichts gespeichert.\n";
     return 1;
   }
-  std::vector<std::string> records;
-  int faults = 0, duplicates = 0;
-  for (const CheckedRow& r : checked.rows) {
+  Spool spool;
+  long long read = 0, fresh = 0, faults = 0, duplicates = 0;
+  while (reader->next(row)) {
+    ++read;
+    const CheckedRow& r = rows.check(row);
     const std::string who = r.name.empty() ? "" : " (" + r.name + ")";
     if (!r.fault.empty()) {
-      ++faults;
-      err << "Zeile " << r.line << who << ": " << r.fault << "\n";
+      if (++faults <= kToldFaults) err << "Zeile " << r.line << who << ": " << r.fault << "\n";
     } else if (!r.duplicate.empty()) {
       ++duplicates;
       err << "Zeile " << r.line << who << ": " << r.duplicate << ", übergangen\n";
     } else {
       if (!r.notice.empty()) err << "Zeile " << r.line << who << ": " << r.notice << "\n";
-      records.push_back(r.record);
+      ++fresh;
+      if (faults == 0) spool.add(r.record);
     }
   }
-  err << checked.rows.size() << (checked.rows.size() == 1 ? " Zeile" : " Zeilen") << " gelesen: " << records.size()
-      << " neu, " << duplicates << " schon gespeichert, " << faults << " fehlerhaft.\n";
+  if (faults > kToldFaults) err << "… und " << faults - kToldFaults << " weitere fehlerhafte Zeilen\n";
+  if (!reader->readFault().empty()) {
+    err << "finovar-import: " << csvName << ": " << reader->readFault() << ". Nichts gespeichert.\n";
+    return 1;
+  }
+  err << plural(read, "Zeile", "Zeilen") << " gelesen: " << fresh << " neu, " << duplicates << " schon gespeichert, "
+      << faults << " fehlerhaft.\n";
   if (faults > 0) {
     err << "Nichts gespeichert: bitte erst die gemeldeten Zeilen berichtigen.\n";
     return 1;
   }
-  if (records.empty()) {
+  if (fresh == 0) {
     err << "Nichts Neues für " << kind.fileName << ".\n";
     return 0;
   }
@@ -122,10 +168,14 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
     err << "Nur geprüft (--probe): nichts gespeichert.\n";
     return 0;
   }
+  if (!spool.rewind()) {
+    err << "Nichts gespeichert: die Zwischendatei der neuen Sätze ist nicht zu schreiben: "
+        << utf8FromCp437(errorText(errno, ErrorContext::UsingFile)) << "\n";
+    return 1;
+  }
   if (!options.yes) {
     const std::optional<bool> answer =
-        confirm(std::to_string(records.size()) + (records.size() == 1 ? " Satz" : " Sätze") + " an " +
-                kind.fileName + " anhängen? (J/N) ");
+        confirm(plural(fresh, "Satz", "Sätze") + " an " + kind.fileName + " anhängen? (J/N) ");
     if (!answer) {
       err << "Keine Rückfrage möglich (kein Terminal): mit --ja ohne Rückfrage speichern, mit --probe nur "
              "prüfen. Nichts gespeichert.\n";
@@ -140,7 +190,10 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
   IoStatus status;
   if (!file) file = store.open(kind.fileName, kind.recordLength, &status);
   long long first = 0;
-  if (file) status = file->appendAll(records, first);
+  const auto length = static_cast<std::size_t>(kind.recordLength);
+  if (file)
+    status = file->appendAll(
+        [&](std::string& bytes, IoStatus& failed) { return spool.next(bytes, failed, length); }, first);
   if (!file || !status.ok()) {
     // A file the import created for the records goes again when none got in.
     if (file && !existed) {
@@ -153,8 +206,8 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
         << "\n";
     return 1;
   }
-  const long long last = first + static_cast<long long>(records.size()) - 1;
-  err << records.size() << (records.size() == 1 ? " Satz" : " Sätze") << " in " << kind.fileName << " gespeichert ("
+  const long long last = first + fresh - 1;
+  err << plural(fresh, "Satz", "Sätze") << " in " << kind.fileName << " gespeichert ("
       << (first == last ? "Satz " + std::to_string(first) : "Satz " + std::to_string(first) + " bis " + std::to_string(last))
       << ").\n";
   return 0;

@@ -1,37 +1,50 @@
 #include "tools/sepa/mandate_csv.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "platform/files/regular_file.h"
-#include "platform/files/text_file.h"
-#include "platform/host/error_text.h"
-#include "platform/terminal/cp437.h"
 #include "tools/import/csv_reader.h"
 
 namespace finovar {
 
-std::optional<std::vector<MandateCsvRow>> readMandateCsv(const std::string& path, std::string& problem) {
+namespace {
+
+// A mandates file holds one row a payer; more than this is no such file,
+// and its rows would be held in memory.
+constexpr std::size_t kMaxMandateRows = 200'000;
+
+}  // namespace
+
+std::optional<std::vector<MandateCsvRow>> readMandateCsv(const std::string& path, std::string& problem,
+                                                         std::string& readAs) {
   std::string why;
-  const int fd = openRegularFile(path, why);
-  if (fd < 0) {
-    problem = path + ": " + utf8FromCp437(why);
+  const std::unique_ptr<CsvReader> reader = CsvReader::openFile(path, why);
+  if (!reader) {
+    problem = path + ": " + why;
     return std::nullopt;
   }
-  std::string bytes;
-  const IoStatus read = readOpenFile(fd, bytes, kMaxCsvBytes);
-  ::close(fd);
-  if (read.sysErrno == EFBIG) {
-    problem = path + " ist größer als " + std::to_string(kMaxCsvBytes >> 20) + " MB, für eine Mandatsliste zu groß";
+  const EncodingVerdict& encoding = reader->encoding();
+  if (!encoding.encoding) {
+    problem = path + " ist keine Textdatei (Zeile " + std::to_string(encoding.misfitLine) +
+              ": ein Nullbyte oder Steuerzeichen)";
     return std::nullopt;
   }
-  if (!read.ok()) {
-    problem = path + ": " + utf8FromCp437(errorText(read.sysErrno, ErrorContext::UsingFile));
+  if (encoding.mixed()) {
+    problem = path + " mischt zwei Zeichenkodierungen: Zeile " + std::to_string(encoding.misfitLine) +
+              " passt nicht zu " + encodingName(encoding.restOfFile) + ", in dem der Rest der Datei steht";
     return std::nullopt;
   }
+  readAs = encodingName(*encoding.encoding);
   std::vector<MandateCsvRow> rows;
-  for (CsvRow& r : readCsv(bytes).rows) rows.push_back({r.line, std::move(r.cells), std::move(r.fault)});
+  CsvRow row;
+  while (reader->next(row)) {
+    if (rows.size() == kMaxMandateRows) {
+      problem = path + " hat mehr als " + std::to_string(kMaxMandateRows) + " Zeilen, für eine Mandatsliste zu viele";
+      return std::nullopt;
+    }
+    rows.push_back({row.line, std::move(row.cells), std::move(row.fault)});
+  }
+  if (!reader->readFault().empty()) {
+    problem = path + ": " + reader->readFault();
+    return std::nullopt;
+  }
   return rows;
 }
 

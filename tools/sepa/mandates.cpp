@@ -82,8 +82,10 @@ void MandateBook::add(long long number, const PayeeAccount& p) {
 }
 
 bool MandateBook::readFile(const std::string& path, std::ostream& err, std::string& problem) {
-  const std::optional<std::vector<MandateCsvRow>> rows = readMandateCsv(path, problem);
+  std::string readAs;
+  const std::optional<std::vector<MandateCsvRow>> rows = readMandateCsv(path, problem, readAs);
   if (!rows) return false;
+  err << path << " gelesen als " << readAs << ".\n";
   if (rows->empty()) {
     problem = path + " ist leer; die erste Zeile nennt die Spalten (Mandatsreferenz;Unterschrieben am;Sequenz;"
               "Name;Kontonummer;BLZ oder IBAN)";
