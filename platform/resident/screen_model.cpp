@@ -165,7 +165,18 @@ void ScreenModel::resize(int rows, int cols) {
   cols = colsWithin(cols);
   impl_->settle();
   impl_->text.setRows(rows);
+  // A terminal that changes its size forgets the scrolling region (the
+  // program sets it again when it redraws). The emulation would keep it,
+  // and a region that begins below the new last row makes it move lines
+  // outside its rows. Reset it as the terminal does, the cursor kept.
+  VTermPos cursor;
+  vterm_state_get_cursorpos(impl_->state, &cursor);
+  static constexpr std::string_view kWholeScreen = "\x1b[r";
+  vterm_input_write(impl_->vt, kWholeScreen.data(), kWholeScreen.size());
   vterm_set_size(impl_->vt, rows, cols);
+  std::string back;
+  appendCup(back, std::min(cursor.row + 1, rows), std::min(cursor.col + 1, cols));
+  vterm_input_write(impl_->vt, back.data(), back.size());
 }
 
 int ScreenModel::rows() const {

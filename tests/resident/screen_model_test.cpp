@@ -207,5 +207,18 @@ TEST(ScreenModel, SizesAreTakenWithinWhatATerminalCanBe) {
   EXPECT_EQ(model->text(25, 80, 1), "Y");
 }
 
+// A scrolling region set for a tall window and the window made shorter than
+// where the region begins: the lines scroll within the new window.
+TEST(ScreenModel, AWindowMadeShorterThanItsScrollingRegionScrollsWithinItself) {
+  auto model = ScreenModel::create(25, 80);
+  ASSERT_TRUE(model);
+  model->feed("\x1b[8;20r\x1b[3;7H");
+  model->resize(5, 80);
+  model->feed("x\x1b[5;1Ha\r\nb");
+  EXPECT_EQ(model->text(2, 7, 1), "x") << "written where the cursor was, then scrolled with the window";
+  EXPECT_EQ(model->text(4, 1, 1), "a");
+  EXPECT_EQ(model->text(5, 1, 1), "b");
+}
+
 }  // namespace
 }  // namespace finovar
