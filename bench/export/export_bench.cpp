@@ -5,7 +5,7 @@
 // account number that get their IBAN and check). Printed per kind: the
 // medians of seven runs of each and their ratio (goal: at most 6), and the
 // export's largest resident memory at a sixteenth of the file and at the
-// whole (goal: about 1, the memory flat in the file's size).
+// whole, medians too (goal: about 1, the memory flat in the file's size).
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -128,17 +128,24 @@ int main() {
     ++covered;
     const long long records = kFileBytes / s.length;
     const bench::RecordData small(s.file, records / 16, s.record);
-    const bench::ProgramRun smallRun = bench::runProgram({exporter, small.file().string()}, "/dev/null");
+    std::vector<double> smallRss;
+    bool smallOk = true;
+    for (int i = 0; i < kRuns; ++i) {
+      const bench::ProgramRun run = bench::runProgram({exporter, small.file().string()}, "/dev/null");
+      smallRss.push_back(run.maxRssKb);
+      smallOk = smallOk && run.ok;
+    }
+    const double smallRssKb = bench::medianOf(smallRss);
     const bench::RecordData data(s.file, records, s.record);
     const std::string out = (data.dir() / "out.csv").string();
     bench::runProgram({"cat", data.file().string()}, out);  // the file in the page cache
     const bench::Compared c =
         bench::comparePrograms({exporter, data.file().string()}, {"cat", data.file().string()}, out, kRuns);
-    ok = ok && c.ours.ok && c.peer.ok && smallRun.ok;
+    ok = ok && c.ours.ok && c.peer.ok && smallOk;
     std::printf("  %-25s %8lld records: export %.3f s, cat %.3f s, ratio %5.2f (goal <= 6); "
                 "memory %.0f KiB, at 1/16 %.0f KiB, ratio %.2f (goal about 1)\n",
                 s.kind, records, c.ours.seconds, c.peer.seconds, c.ours.seconds / c.peer.seconds, c.ours.maxRssKb,
-                smallRun.maxRssKb, c.ours.maxRssKb / smallRun.maxRssKb);
+                smallRssKb, c.ours.maxRssKb / smallRssKb);
   }
   if (covered != recordKinds().size()) {
     std::printf("the benchmark covers %zu of %zu kinds\n", covered, recordKinds().size());
