@@ -144,17 +144,20 @@ void measureList(Child& c, const std::string& key, const std::string& end, Resul
 
 // One key, after the answer to the key before has ended: the time from the
 // key to the first byte of its answer (-1 when none came), the answer then
-// read to its end (no byte for 3 ms).
+// read to its end (no byte for 10 ms; what comes later still is read
+// before the next key goes out).
 double firstByteOf(Child& c, const std::string& key) {
   char buf[65536];
+  pollfd p{c.master, POLLIN, 0};
+  while (::poll(&p, 1, 0) > 0)
+    if (::read(c.master, buf, sizeof buf) <= 0) return -1;
   if (::write(c.master, key.data(), key.size()) != static_cast<ssize_t>(key.size())) return -1;
   const auto t0 = Clock::now();
-  pollfd p{c.master, POLLIN, 0};
   if (::poll(&p, 1, 20000) <= 0) return -1;
   const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
   do {
     if (::read(c.master, buf, sizeof buf) <= 0) return -1;
-  } while (::poll(&p, 1, 3) > 0);
+  } while (::poll(&p, 1, 10) > 0);
   return us;
 }
 
