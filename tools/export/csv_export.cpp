@@ -56,6 +56,11 @@ const GlyphWords& glyphWords() {
 
 bool mayBeFormula(char first) { return first == '=' || first == '+' || first == '-' || first == '@'; }
 
+// A field holding one of these is quoted.
+bool needsQuotes(std::string_view utf8) {
+  return std::any_of(utf8.begin(), utf8.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 }  // namespace
 
 CsvOut::CsvOut(std::ostream& out) : out_(out), buffer_(2 * kFlushAt, '\0') {}
@@ -71,10 +76,10 @@ void CsvOut::append(std::string_view csv) {
 }
 
 void CsvOut::field(std::string_view utf8) {
-  if (std::none_of(utf8.begin(), utf8.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
-    append(utf8);
-  } else {
+  if (needsQuotes(utf8)) {
     append(csvField(utf8));
+  } else {
+    append(utf8);
   }
 }
 
@@ -137,8 +142,7 @@ bool CsvOut::flush() {
 }
 
 std::string csvField(std::string_view utf8) {
-  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-  if (std::none_of(utf8.begin(), utf8.end(), special)) return std::string(utf8);
+  if (!needsQuotes(utf8)) return std::string(utf8);
   std::string out = "\"";
   for (char c : utf8) {
     if (c == '"') out += '"';
