@@ -1,6 +1,7 @@
 #include "addresses/address_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -63,6 +64,37 @@ int number(std::string_view s) {
   return n;
 }
 
+// Sorts values whose upper 32 bits are the key, keeping the order of equal
+// keys: a radix sort, 11 bits a pass, as many passes as the largest key needs.
+void sortByKey(std::vector<std::uint64_t>& values) {
+  std::uint64_t largest = 0;
+  for (std::uint64_t v : values) largest = std::max(largest, v >> 32);
+  std::vector<std::uint64_t> spare(values.size());
+  for (int shift = 32; shift < 64 && (largest >> (shift - 32)) != 0; shift += 11) {
+    std::array<std::size_t, 2049> at{};
+    for (std::uint64_t v : values) ++at[((v >> shift) & 2047) + 1];
+    for (std::size_t b = 1; b < at.size(); ++b) at[b] += at[b - 1];
+    for (std::uint64_t v : values) spare[at[(v >> shift) & 2047]++] = v;
+    values.swap(spare);
+  }
+}
+
+// The items in the order whose i-th value names (in its lower 32 bits) the
+// item that goes to place i. The items a few places ahead are asked for
+// early, so that the many reads from all over a large vector overlap
+// instead of waiting one after the other.
+template <typename T>
+std::vector<T> inOrder(const std::vector<T>& items, const std::vector<std::uint64_t>& order) {
+  constexpr std::size_t kAhead = 16;
+  std::vector<T> out;
+  out.reserve(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) __builtin_prefetch(&items[order[i + kAhead] & 0xFFFFFFFFu]);
+    out.push_back(items[order[i] & 0xFFFFFFFFu]);
+  }
+  return out;
+}
+
 }  // namespace
 
 long long findAddress(RecordFile& file, std::string_view prefix, long long from) {
@@ -98,11 +130,18 @@ long dateKey(const Date& d) { return d.year * 10000L + d.month * 100L + d.day; }
 
 std::vector<AppointmentRef> appointmentsIn(RecordStore& files, const Date& from, const Date& to, IoStatus* status) {
   std::vector<AppointmentRef> found;
+  // The sort key of each, in file order: the month and day counted from the
+  // first year's January, then the minute of its time (a blank time first).
+  std::vector<std::uint64_t> order;
   const long first = dateKey(from), last = dateKey(to);
   for (int year = from.year; year <= to.year; ++year) {
     auto file = files.open(appointmentFileName(year), kAppointmentRecordLength, status);
     if (!file) break;
     const long long count = file->count();
+    // Room for all at once, so that a large file is not copied as it grows
+    // (what is never filled takes no memory).
+    found.reserve(found.size() + static_cast<std::size_t>(count));
+    order.reserve(found.capacity());
     for (long long n = 1; n <= count; ++n) {
       const std::string_view bytes = file->view(n);
       if (bytes.empty()) break;
@@ -110,7 +149,7 @@ std::vector<AppointmentRef> appointmentsIn(RecordStore& files, const Date& from,
       if (!date) continue;
       const long key = dateKey(*date);
       if (key < first || key > last) continue;
-      AppointmentRef ref{n, year, key, {}};
+      AppointmentRef& ref = found.emplace_back(AppointmentRef{n, year, key, {}});
       ref.line.fill(' ');
       const auto put = [&](std::size_t at, std::size_t offset, std::size_t width) {
         bytes.copy(ref.line.data() + at, width, offset);
@@ -120,26 +159,18 @@ std::vector<AppointmentRef> appointmentsIn(RecordStore& files, const Date& from,
       put(18, 15, 5);   // duration
       put(24, 20, 24);  // with whom, the first 24 of 30
       put(49, 50, 30);  // subject, the first 30 of 40
-      found.push_back(ref);
+      const std::string_view t = ref.time();
+      const std::uint64_t minute =
+          isTimeText(t, 24) && t[0] != ' ' ? 1 + static_cast<std::uint64_t>(number(t.substr(0, 2)) * 60 +
+                                                                             number(t.substr(3, 2)))
+                                           : 0;
+      const auto day = static_cast<std::uint64_t>(((date->year - from.year) * 12 + date->month - 1) * 31 + date->day - 1);
+      order.push_back((day * 1441 + minute) << 32 | (found.size() - 1));
     }
     if (status && status->ok()) *status = file->lastStatus();
   }
-  // Sorted by date, time (a blank time first) and file order, through a
-  // small key for each appointment rather than the appointments themselves.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> order(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const std::string_view t = found[i].time();
-    const std::uint64_t minute =
-        isTimeText(t, 24) && t[0] != ' '
-            ? 1 + static_cast<std::uint64_t>(number(t.substr(0, 2)) * 60 + number(t.substr(3, 2)))
-            : 0;
-    order[i] = {static_cast<std::uint64_t>(found[i].key) * 2000 + minute, static_cast<std::uint32_t>(i)};
-  }
-  std::sort(order.begin(), order.end());
-  std::vector<AppointmentRef> sorted;
-  sorted.reserve(found.size());
-  for (const auto& o : order) sorted.push_back(found[o.second]);
-  return sorted;
+  sortByKey(order);
+  return inOrder(found, order);
 }
 
 }  // namespace finovar

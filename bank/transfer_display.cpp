@@ -75,12 +75,22 @@ void listTransfers(BankProgram& p, RecordFile& file, const char* totalLine, cons
   l.heading = " Nummer ▐ Name / Vorname          ▐ Wohnort         ▐ Überweis.Datum▐ Summe     ";
   l.totalLine = totalLine;
   l.closing = closing;
+  // The fields the list shows are taken from the record as read; the
+  // record is never decoded whole.
+  const RecordLayout<TransferRecord>& layout = transferLayout(p.edition);
+  const FieldPlace name = layout.placeOf("PayeeName"), city = layout.placeOf("PayeeCity"),
+                   date = layout.placeOf("TransferDate");
+  const auto amountAt = static_cast<std::size_t>(layout.offsetOf("Amount"));
   l.lineOf = [&](long long n, ListLine& line) {
-    TransferRecord r;
-    if (!readTransfer(p, file, n, r)) return false;
-    line.listed = key.empty() || r.partyName.compare(0, kListKeyLength, key) == 0;
-    line.text = r.partyName + r.partyCity.substr(0, 18) + "  " + r.transferDate;
-    line.amount = r.amount;
+    const std::string_view bytes = file.view(n);
+    if (bytes.empty()) {
+      tellReadError(p, file.lastStatus());
+      return false;
+    }
+    line.listed = key.empty() || name.in(bytes).substr(0, kListKeyLength) == key;
+    line.text.assign(name.in(bytes));
+    line.text.append(city.in(bytes).substr(0, 18)).append("  ").append(date.in(bytes));
+    line.amount = getSingle(bytes, amountAt);
     return true;
   };
   listPayments(p, file.count(), l);

@@ -1,5 +1,7 @@
 #include "banking/iban.h"
 
+#include <cstdint>
+
 namespace finovar {
 
 namespace {
@@ -12,30 +14,43 @@ bool allDigits(std::string_view s) {
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-}  // namespace
-
-std::optional<int> mod97(std::string_view text) {
-  int r = 0;
+// The number spelled by `text` appended to `r`, reduced MOD 97 whenever it
+// grows large (below 10^15 it takes two more digits without overflow);
+// nullopt for anything but digits and capitals.
+std::optional<std::uint64_t> carried(std::uint64_t r, std::string_view text) {
   for (char c : text) {
     if (c >= '0' && c <= '9') {
-      r = (r * 10 + (c - '0')) % 97;
+      r = r * 10 + static_cast<std::uint64_t>(c - '0');
     } else if (isUpper(c)) {
-      const int v = c - 'A' + 10;
-      r = (r * 100 + v) % 97;
+      r = r * 100 + static_cast<std::uint64_t>(c - 'A' + 10);
     } else {
       return std::nullopt;
     }
+    if (r >= 1000000000000000ULL) r %= 97;
   }
   return r;
+}
+
+}  // namespace
+
+std::optional<int> mod97(std::string_view text) {
+  const std::optional<std::uint64_t> r = carried(0, text);
+  if (!r) return std::nullopt;
+  return static_cast<int>(*r % 97);
 }
 
 std::optional<std::string> germanIban(const BankConnection& c) {
   if (c.bankCode.size() != 8 || !allDigits(c.bankCode)) return std::nullopt;
   if (c.accountNo.size() > 10 || !allDigits(c.accountNo)) return std::nullopt;
-  const std::string bban = c.bankCode + std::string(10 - c.accountNo.size(), '0') + c.accountNo;
-  const std::optional<int> r = mod97(bban + "DE00");
-  const int check = 98 - *r;
-  return std::string("DE") + static_cast<char>('0' + check / 10) + static_cast<char>('0' + check % 10) + bban;
+  std::string iban = "DE00";
+  iban += c.bankCode;
+  iban.append(10 - c.accountNo.size(), '0');
+  iban += c.accountNo;
+  // The check digits: 98 less the BBAN followed by "DE00", MOD 97.
+  const int check = 98 - static_cast<int>(*carried(*carried(0, std::string_view(iban).substr(4)), "DE00") % 97);
+  iban[2] = static_cast<char>('0' + check / 10);
+  iban[3] = static_cast<char>('0' + check % 10);
+  return iban;
 }
 
 bool ibanValid(std::string_view iban) {

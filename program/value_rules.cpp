@@ -84,6 +84,13 @@ ValueVerdict checkValue(const ValueRules& rules, std::string_view value) {
       v.fault = "nur " + numberText(rules.minValue).substr(1) + " bis " + numberText(rules.maxValue).substr(1) +
                 " erlaubt";
   }
+  // A right-aligned number field holds its number at the right, the
+  // blanks before it, as a completed entry does.
+  if (v.ok() && f.isRightAligned()) {
+    const std::size_t first = v.value.find_first_not_of(' ');
+    const std::string number = v.value.substr(first, filled);
+    v.value = std::string(static_cast<std::size_t>(f.length) - number.size(), ' ') + number;
+  }
   return v;
 }
 

@@ -54,6 +54,15 @@ inline double getDouble(std::string_view bytes, std::size_t pos) {
   return v;
 }
 
+// A field's place in the record: its bytes in a record's bytes (blanks
+// past the end read as nothing).
+struct FieldPlace {
+  std::size_t offset = 0, width = 0;
+  std::string_view in(std::string_view bytes) const {
+    return offset < bytes.size() ? bytes.substr(offset, width) : std::string_view();
+  }
+};
+
 template <typename Record>
 class RecordLayout {
  public:
@@ -73,6 +82,14 @@ class RecordLayout {
     for (std::size_t i = 0; i < fields_.size(); ++i)
       if (name == fields_[i].name) return offsets_[i];
     return -1;
+  }
+  // Where the field with this name stands (width 0 when there is none), to
+  // read it from a record's bytes without decoding the record.
+  FieldPlace placeOf(std::string_view name) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (name == fields_[i].name)
+        return {static_cast<std::size_t>(offsets_[i]), static_cast<std::size_t>(fields_[i].width)};
+    return {};
   }
 
   std::string encode(const Record& r) const {

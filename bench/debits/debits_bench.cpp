@@ -3,7 +3,16 @@
 // same per listed line at both sizes (each line reads on from the record
 // before, never from record 1 again), and showing a debit by its running
 // number costs the same whatever the number and the size of the file.
+//
+// The list of one payer reads 50 records of 490 bytes for each line it
+// shows: at 1,000,000 debits that is reading 490 MB from memory, at 1,000
+// a file that stays in the processor's cache. Its floor, reading the same
+// file straight through as often, is measured in the same run, and its
+// cost per line beyond that floor is printed too.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bank/bank_program.h"
 #include "bank/debit_record.h"
@@ -114,6 +125,33 @@ void ListOnePayer(benchmark::State& state) {
   perItem(state, static_cast<double>(count / kPayers * repeats));
 }
 
+// The floor of the list of one payer: its file read straight through in
+// blocks as the list reads it, each payer's name compared, as often as the
+// list runs; per line of his.
+void ReadOnePayersFile(benchmark::State& state) {
+  const long long count = state.range(0);
+  const long long repeats = repeatsFor(count);
+  const auto file = debitFile(count);
+  const std::filesystem::path path = file->dir() / debitFileName(Edition::Standard, "90");
+  const auto nameAt = static_cast<std::size_t>(debitLayout().offsetOf("PayerName"));
+  std::vector<char> block(64 * 1024 / kDebitRecordLength * kDebitRecordLength);
+  for (auto _ : state) {
+    long long his = 0;
+    state.SetIterationTime(seconds([&] {
+      for (long long r = 0; r < repeats; ++r) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        long long offset = 0;
+        for (ssize_t n; (n = ::pread(fd, block.data(), block.size(), offset)) > 0; offset += n)
+          for (ssize_t at = 0; at + kDebitRecordLength <= n; at += kDebitRecordLength)
+            his += std::string_view(block.data() + at + nameAt, 10) == "Zahler0007";
+        ::close(fd);
+      }
+    }));
+    benchmark::DoNotOptimize(his);
+  }
+  perItem(state, static_cast<double>(count / kPayers * repeats));
+}
+
 // 2,000 debits shown one after the other, their numbers spread over the
 // file (the running-number field takes three digits: 1 to 999); the frame
 // is a run that shows none.
@@ -133,6 +171,7 @@ void ShowByNumber(benchmark::State& state) {
 
 BENCHMARK(ListAllDebits)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseManualTime();
 BENCHMARK(ListOnePayer)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseManualTime();
+BENCHMARK(ReadOnePayersFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseManualTime();
 BENCHMARK(ShowByNumber)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseManualTime();
 
 // Prints, per benchmark, the medians of the per-item times at both sizes
@@ -141,6 +180,15 @@ BENCHMARK(ShowByNumber)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)-
 void summary(const bench::Measurements& m) {
   for (const char* name : {"ListAllDebits", "ListOnePayer", "ShowByNumber"})
     bench::printPerItem(m, std::string(name) + " per item", name, "per_item");
+  bench::printPerItem(m, "ReadOnePayersFile (the floor of ListOnePayer) per item", "ReadOnePayersFile", "per_item");
+  const auto beyond = [&](const char* size) {
+    return (m.counter(std::string("ListOnePayer/") + size, "per_item") -
+            m.counter(std::string("ReadOnePayersFile/") + size, "per_item")) * 1e9;
+  };
+  const double small = beyond("1000"), large = beyond("1000000");
+  if (small > 0 && large > 0)
+    std::printf("ListOnePayer per item beyond its floor: %.0f ns at 1,000, %.0f ns at 1,000,000 (ratio %.2f, goal about 1)\n",
+                small, large, large / small);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// A scrolling list in a real pseudo terminal (80 x 25), one key a line:
-// the bank program's list of payees against `less` stepping through the
-// same lines with "j", both started in the same run, with the same TERM,
-// the keys typed ahead. The clock runs from the first key of the list to
-// the arrival of its last line; the bytes are all the program wrote
-// meanwhile. Printed: medians of five runs, per line, and our ratio to less.
+// The scrolling lists in a real pseudo terminal (80 x 25), one key a line:
+// the bank program's list of payees and its list of all transfers, each
+// against `less` stepping through the same lines with "j", both started in
+// the same run, with the same TERM. Two figures: the keys typed ahead, the
+// clock running from the first key of the list to the arrival of its last
+// line (the bytes are all the program wrote meanwhile); and one key at a
+// time, from the key to the first byte of its answer. Printed: medians of
+// five runs, per line, and our ratio to less.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -21,8 +23,9 @@
 #include <vector>
 
 #include "bank/accounts.h"
-#include "platform/terminal/cp437.h"
+#include "bank/transfer_record.h"
 #include "bench/common/median.h"
+#include "platform/terminal/cp437.h"
 
 namespace {
 
@@ -44,6 +47,19 @@ std::string listedLine(int n) {
   line += "Ringstraße " + std::to_string(n % 300);
   line.resize(62, ' ');
   return line + (n % 2 ? "Bonn" : "Köln");
+}
+
+// A transfer's line as the list of all transfers shows it (UTF-8), for less.
+std::string listedTransfer(int n) {
+  std::string line = "  " + std::to_string(n);
+  line.resize(10, ' ');
+  line += name(n);
+  line.resize(36, ' ');
+  line += n % 2 ? "Bonn" : "Köln";
+  line.resize(55, ' ');
+  line += "01.02.1990";
+  line.resize(68, ' ');
+  return line + std::to_string(n % 1000) + ".25 DM";
 }
 
 struct Child {
@@ -111,42 +127,100 @@ void stop(Child& c) {
 
 struct Result {
   double usPerLine = -1, bytesPerLine = -1;
+  double usToFirstByte = -1;
 };
 
 // The list from its first key: kLines keys, the clock stops when `end` arrives.
-Result measureList(Child& c, const std::string& key, const std::string& end) {
+void measureList(Child& c, const std::string& key, const std::string& end, Result& r) {
   c.seen.clear();
   std::string keys;
   for (int i = 0; i < kLines; ++i) keys += key;
   const auto t0 = Clock::now();
-  if (!typeUntil(c, keys, end)) return {};
+  if (!typeUntil(c, keys, end)) return;
   const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-  return {us / kLines, static_cast<double>(c.seen.size()) / kLines};
+  r.usPerLine = us / kLines;
+  r.bytesPerLine = static_cast<double>(c.seen.size()) / kLines;
+}
+
+// One key, after the answer to the key before has ended: the time from the
+// key to the first byte of its answer (-1 when none came), the answer then
+// read to its end (no byte for 10 ms; what comes later still is read
+// before the next key goes out).
+double firstByteOf(Child& c, const std::string& key) {
+  char buf[65536];
+  pollfd p{c.master, POLLIN, 0};
+  while (::poll(&p, 1, 0) > 0)
+    if (::read(c.master, buf, sizeof buf) <= 0) return -1;
+  if (::write(c.master, key.data(), key.size()) != static_cast<ssize_t>(key.size())) return -1;
+  const auto t0 = Clock::now();
+  if (::poll(&p, 1, 20000) <= 0) return -1;
+  const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+  do {
+    if (::read(c.master, buf, sizeof buf) <= 0) return -1;
+  } while (::poll(&p, 1, 10) > 0);
+  return us;
 }
 
 // The bank program measured; another build's can be given as the first argument.
 std::string gProgram = std::string(FINOVAR_BIN_DIR) + "/tambro1";
 
-Result ours(const std::filesystem::path& dir, const std::string& term) {
-  Child c = start({gProgram}, dir, term);
-  Result r;
-  // Item 6, the payees; L lists them; the first line stands before the first
-  // key, the key after the last line brings the end of the list (a text that
-  // arrives whole, whatever a renderer leaves out of a line like the one before).
-  if (typeUntil(c, "", "Zur\xC3\xBC" "ck zu Dos") && typeUntil(c, "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r", "(L)isten") &&
-      typeUntil(c, "l", name(1)))
-    r = measureList(c, " ", "keine weiteren Empf");
-  stop(c);
-  return r;
+// A list of the bank program: the keys from the start to the list's first
+// line (which holds `first`), the closing text after its last line.
+struct OurList {
+  const char* what;
+  std::string keysToList;
+  std::string closing;
+  std::string (*lessLine)(int n);
+  const char* lessFile;
+};
+
+const OurList kLists[] = {
+    // Item 6, the payees; L lists them.
+    {"payee list", "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\rl", "keine weiteren Empf", listedLine, "payees.txt"},
+    // Item 9, the transfers; A lists all of them.
+    {"list of all transfers", "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\ra",
+     "keine weiteren Daten f\xC3\xBCr die Empf", listedTransfer, "transfers.txt"},
+};
+
+// The bank program at the list's first line, or less at its first screen;
+// false when it did not get there.
+bool openOurs(Child& c, const OurList& list) {
+  return typeUntil(c, "", "Zur\xC3\xBC" "ck zu Dos") && typeUntil(c, list.keysToList, name(1));
+}
+bool openLess(Child& c) { return typeUntil(c, "", name(24)); }
+
+// Both, the keys typed ahead: the first line stands before the first key,
+// the key after the last line brings the end of the list (a text that
+// arrives whole, whatever a renderer leaves out of a line like the one
+// before); less brings one line a "j" after the 24 of its first screen.
+void measureTypedAhead(const OurList& list, const std::filesystem::path& dir, const std::string& term, Result& o,
+                       Result& l) {
+  Child ours = start({gProgram}, dir, term);
+  if (openOurs(ours, list)) measureList(ours, " ", list.closing, o);
+  stop(ours);
+  Child theirs = start({"less", (dir / list.lessFile).string()}, dir, term);
+  if (openLess(theirs)) measureList(theirs, "j", name(kLines + 24), l);
+  stop(theirs);
 }
 
-Result less(const std::filesystem::path& dir, const std::string& term) {
-  Child c = start({"less", (dir / "liste.txt").string()}, dir, term);
-  Result r;
-  // 24 lines and the prompt on the first screen; each j brings one more.
-  if (typeUntil(c, "", name(24))) r = measureList(c, "j", name(kLines + 24));
-  stop(c);
-  return r;
+// Both at once, one key at a time, in turns, so that the machine's moods
+// fall on both alike: the medians of the times to the first byte.
+constexpr int kSingleKeys = 100;
+void measureFirstBytes(const OurList& list, const std::filesystem::path& dir, const std::string& term, Result& o,
+                       Result& l) {
+  Child ours = start({gProgram}, dir, term);
+  Child theirs = start({"less", (dir / list.lessFile).string()}, dir, term);
+  if (openOurs(ours, list) && openLess(theirs)) {
+    std::vector<double> ourUs, lessUs;
+    for (int n = 0; n < kSingleKeys; ++n) {
+      ourUs.push_back(firstByteOf(ours, " "));
+      lessUs.push_back(firstByteOf(theirs, "j"));
+    }
+    if (*std::min_element(ourUs.begin(), ourUs.end()) >= 0) o.usToFirstByte = finovar::bench::medianOf(ourUs);
+    if (*std::min_element(lessUs.begin(), lessUs.end()) >= 0) l.usToFirstByte = finovar::bench::medianOf(lessUs);
+  }
+  stop(ours);
+  stop(theirs);
 }
 
 std::filesystem::path makeData() {
@@ -154,14 +228,24 @@ std::filesystem::path makeData() {
   if (::mkdtemp(pattern.data()) == nullptr) std::abort();
   const std::filesystem::path dir = pattern;
   std::ofstream payees(dir / finovar::kPayeeAccountFile, std::ios::binary);
-  std::ofstream text(dir / "liste.txt");
+  std::ofstream transfers(dir / finovar::transferFileName(finovar::Edition::Standard, "90"), std::ios::binary);
+  std::ofstream payeeText(dir / "payees.txt"), transferText(dir / "transfers.txt");
   for (int n = 1; n <= kLines + 24; ++n) {
     finovar::PayeeAccount a;
     a.name = name(n);
     a.street = finovar::cp437("Ringstraße " + std::to_string(n % 300));
     a.city = finovar::cp437(n % 2 ? "Bonn" : "Köln");
-    if (n <= kLines) payees << finovar::payeeAccountLayout().encode(a);
-    text << listedLine(n) << "\n";
+    finovar::TransferRecord t;
+    t.partyName = a.name;
+    t.partyCity = a.city;
+    t.transferDate = "01.02.1990";
+    t.amount = static_cast<float>(n % 1000) + 0.25f;
+    if (n <= kLines) {
+      payees << finovar::payeeAccountLayout().encode(a);
+      transfers << finovar::transferLayout(finovar::Edition::Standard).encode(t);
+    }
+    payeeText << listedLine(n) << "\n";
+    transferText << listedTransfer(n) << "\n";
   }
   return dir;
 }
@@ -177,25 +261,31 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::filesystem::path dir = makeData();
-  std::printf("list of %d payees, one key a line, in a pseudo terminal of 80 x 25 (medians of 5 runs)\n", kLines);
-  for (const std::string term : {"xterm-256color", "tmux-256color"}) {
-    std::vector<double> ourUs, ourBytes, lessUs, lessBytes;
-    for (int run = 0; run < 5; ++run) {
-      const Result o = ours(dir, term), l = less(dir, term);
-      if (o.usPerLine < 0 || l.usPerLine < 0) {
-        std::printf("  %s: run %d did not finish (ours %.1f, less %.1f)\n", term.c_str(), run, o.usPerLine,
-                    l.usPerLine);
-        continue;
+  std::printf("lists of %d lines, one key a line, in a pseudo terminal of 80 x 25 (medians of 5 runs)\n", kLines);
+  for (const OurList& list : kLists) {
+    for (const std::string term : {"xterm-256color", "tmux-256color"}) {
+      std::vector<double> ourUs, ourBytes, ourFirst, lessUs, lessBytes, lessFirst;
+      for (int run = 0; run < 5; ++run) {
+        Result o, l;
+        measureTypedAhead(list, dir, term, o, l);
+        measureFirstBytes(list, dir, term, o, l);
+        if (o.usPerLine < 0 || l.usPerLine < 0 || o.usToFirstByte < 0 || l.usToFirstByte < 0) {
+          std::printf("  %s, %s: run %d did not finish (ours %.1f/%.1f, less %.1f/%.1f)\n", list.what, term.c_str(),
+                      run, o.usPerLine, o.usToFirstByte, l.usPerLine, l.usToFirstByte);
+          continue;
+        }
+        ourUs.push_back(o.usPerLine), ourBytes.push_back(o.bytesPerLine), ourFirst.push_back(o.usToFirstByte);
+        lessUs.push_back(l.usPerLine), lessBytes.push_back(l.bytesPerLine), lessFirst.push_back(l.usToFirstByte);
       }
-      ourUs.push_back(o.usPerLine), ourBytes.push_back(o.bytesPerLine);
-      lessUs.push_back(l.usPerLine), lessBytes.push_back(l.bytesPerLine);
+      if (ourUs.empty()) continue;
+      std::printf("  %s, TERM=%s\n", list.what, term.c_str());
+      std::printf("    time per line:      ours %6.1f us, less %6.1f us, ratio %.2f (goal <= 1)\n", median(ourUs),
+                  median(lessUs), median(ourUs) / median(lessUs));
+      std::printf("    key to first byte:  ours %6.1f us, less %6.1f us, ratio %.2f (goal <= 1)\n", median(ourFirst),
+                  median(lessFirst), median(ourFirst) / median(lessFirst));
+      std::printf("    bytes per line:     ours %6.1f,    less %6.1f,    ratio %.2f (goal <= 1)\n", median(ourBytes),
+                  median(lessBytes), median(ourBytes) / median(lessBytes));
     }
-    if (ourUs.empty()) continue;
-    std::printf("  TERM=%s\n", term.c_str());
-    std::printf("    time per line:  ours %6.1f us, less %6.1f us, ratio %.2f (goal <= 1)\n", median(ourUs),
-                median(lessUs), median(ourUs) / median(lessUs));
-    std::printf("    bytes per line: ours %6.1f,    less %6.1f,    ratio %.2f (goal <= 1)\n", median(ourBytes),
-                median(lessBytes), median(ourBytes) / median(lessBytes));
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

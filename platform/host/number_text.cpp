@@ -17,6 +17,13 @@ std::string formatNumber(T value) {
   if (std::isnan(value)) return " NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : " INF";
   if (value == 0) return " 0";
+  // A whole number the type holds exactly is its digits: no shortest form
+  // to look for (the running numbers of the lists and masks).
+  constexpr T kExact = static_cast<T>(1LL << std::numeric_limits<T>::digits);
+  if (std::fabs(value) < kExact && value == std::trunc(value)) {
+    const auto whole = static_cast<long long>(value);
+    return (whole < 0 ? "-" : " ") + std::to_string(whole < 0 ? -whole : whole);
+  }
 
   // The shortest digits that read back as the value, as d.ddde+XX.
   char buf[64];

@@ -146,10 +146,28 @@ std::string cp437(std::string_view utf8) {
   return out;
 }
 
+const std::array<Utf8Glyph, 256>& utf8Glyphs() {
+  static const std::array<Utf8Glyph, 256> table = [] {
+    std::array<Utf8Glyph, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      std::string utf8;
+      appendUtf8(utf8, kGlyphs[c]);
+      utf8.copy(t[c].bytes, sizeof t[c].bytes);
+      t[c].length = static_cast<std::uint8_t>(utf8.size());
+    }
+    return t;
+  }();
+  return table;
+}
+
 std::string utf8FromCp437(std::string_view bytes) {
+  const std::array<Utf8Glyph, 256>& glyphs = utf8Glyphs();
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (char c : bytes) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  for (char c : bytes) {
+    const Utf8Glyph& g = glyphs[static_cast<std::uint8_t>(c)];
+    out.append(g.bytes, g.length);
+  }
   return out;
 }
 

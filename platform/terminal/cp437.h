@@ -2,6 +2,7 @@
 // The PC's code page 437 and its Unicode glyphs. Inside the programs every
 // text is CP437 bytes; conversion happens only at the terminal and for the
 // UTF-8 literals in the source.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,15 @@ std::string cp437(std::string_view utf8);
 
 // CP437 bytes to UTF-8 (every byte shown as its glyph).
 std::string utf8FromCp437(std::string_view bytes);
+
+// The UTF-8 form of every code's glyph, made once, for turning many texts:
+// the bytes of code c are utf8Glyphs()[c].bytes, utf8Glyphs()[c].length of
+// them (1 to 3: every glyph lies in the Basic Multilingual Plane).
+struct Utf8Glyph {
+  char bytes[3];
+  std::uint8_t length;
+};
+const std::array<Utf8Glyph, 256>& utf8Glyphs();
 
 // Decodes one UTF-8 sequence from the front of `in`. Returns the character
 // and the bytes used; nullopt with used == 0 when more bytes are needed, and

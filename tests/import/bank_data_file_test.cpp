@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "banking/bank_data.h"
 #include "tests/banking/bundesbank_line.h"
@@ -40,11 +41,22 @@ TEST(BankDataFile, TheExportsCheckColumnTellsDeletedCodesAndOwnIbanRules) {
   CsvOptions options;
   options.banks = banks.get();
   bool wroteIban = false;
-  EXPECT_EQ(accountColumnCells("37040044", "532013000", options, wroteIban),
+  const auto cells = [&](std::string_view bankCode, std::string_view accountNo) {
+    std::ostringstream text;
+    {
+      CsvOut out(text);
+      accountColumnCells(bankCode, accountNo, options, wroteIban, out);
+      out.endRow();
+    }
+    std::string row = text.str();
+    while (!row.empty() && (row.back() == '\n' || row.back() == '\r')) row.pop_back();
+    return row;
+  };
+  EXPECT_EQ(cells("37040044", "532013000"),
             "DE89370400440532013000,COBADEFFXXX,passt");
-  EXPECT_EQ(accountColumnCells("12345678", "1", options, wroteIban),
+  EXPECT_EQ(cells("12345678", "1"),
             "DE17123456780000000001,COBADEFFXXX,\"" + std::string(kDeleted) + "\"");
-  EXPECT_EQ(accountColumnCells("87654321", "1", options, wroteIban),
+  EXPECT_EQ(cells("87654321", "1"),
             "DE85876543210000000001,NEUBDEFFXXX,passt; " + std::string(kRuleNotice));
 }
 

@@ -58,7 +58,7 @@ TEST_F(RoundTrip, UmlautsFullFieldsEmptyFieldsQuotesAndFormulasComeBack) {
   EXPECT_EQ(throughCsv(kPayeeAccountFile, payeeAccountKind()), bytes);
 
   const std::vector<UserAccount> own = {
-      {full26, "Lindenweg 4", "8000", std::string(26, 'O'), cp437("Stadtsparkasse Münch"), cp437("München"), "1",
+      {full26, "Lindenweg 4", "8000", std::string(26, 'O'), cp437("Stadtsparkasse Münch"), cp437("München"), "   1",
        "4713", "70150000", "J"},
       {"Kühn, Martin", "", "", "", "", "", "", "880027", "70190000", "N"},
   };

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <sstream>
 
+#include "addresses/address_records.h"
 #include "bank/accounts.h"
 #include "bank/cheque_record.h"
+#include "bank/debit_record.h"
 #include "bank/deduction_record.h"
 #include "bank/transfer_record.h"
 #include "banking/bank_data.h"
@@ -102,6 +105,91 @@ TEST(Export, AccountsCarryIbanBicAndTheirCheckWithTheIbanNoteOnce) {
   EXPECT_TRUE(bare.at(1).ends_with(",DE89370400440532013000,,passt")) << bare.at(1);
   // Another kind of file has no such columns and no note.
   EXPECT_EQ(exportFile("SCHECK.90", chequeLayout().encode({}), {.banks = banks.get()}).err, "");
+}
+
+// The cells of a CSV row, quotes taken off.
+std::vector<std::string> cellsOf(const std::string& row) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const char c = row[i];
+    if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+      cells.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+// A record of a layout whose every text is short of its field: "x" and
+// blanks, the extra number right-aligned as its entry field stores it, the
+// last text padded with the zero bytes a program of the time may have left.
+template <typename Record>
+std::string paddedRecord(const RecordLayout<Record>& layout) {
+  std::string bytes = layout.encode(Record{});
+  int offset = 0, lastText = -1, lastWidth = 0;
+  for (const auto& f : layout.fields()) {
+    if (std::holds_alternative<std::string Record::*>(f.member)) {
+      const bool number = std::string_view(f.name) == "ExtraNumber";
+      putText(bytes, static_cast<std::size_t>(offset), f.width, number ? std::string(f.width - 1, ' ') + "3" : "x");
+      lastText = offset, lastWidth = f.width;
+    }
+    offset += f.width;
+  }
+  bytes.replace(static_cast<std::size_t>(lastText + 1), static_cast<std::size_t>(lastWidth - 1),
+                static_cast<std::size_t>(lastWidth - 1), '\0');
+  return bytes;
+}
+
+// Every kind of file: no text cell keeps the padding of its field, blanks
+// after a text, blanks before a number in number form, zero bytes.
+TEST(Export, NoTextCellOfAnyKindKeepsItsPadding) {
+  DeductionRecord deduction;
+  deduction.invoiceNo = deduction.transferDate = deduction.payeeName = "x";
+  deduction.positions[0] = {"x", "x", "x", 1, 1, 1};
+  std::string deductionBytes = encodeDeduction(deduction);
+  deductionBytes.replace(static_cast<std::size_t>(deductionLayout().offsetOf("Reason")), 45, 45, '\0');
+  const struct {
+    std::string file, bytes;
+  } cases[] = {
+      {"benutzer.dat", paddedRecord(userAccountLayout())},
+      {"Konto.dat", paddedRecord(payeeAccountLayout())},
+      {"NUEBER.90", paddedRecord(transferLayout(Edition::Standard))},
+      {"UEBER.90", paddedRecord(transferLayout(Edition::Extended))},
+      {"NLAST.90", paddedRecord(debitLayout())},
+      {"LAST.90", paddedRecord(debitLayout())},
+      {"KUERZ.90", deductionBytes},
+      {"SCHECK.90", paddedRecord(chequeLayout())},
+      {"GARVEL.DAT", paddedRecord(guaranteeLayout())},
+      {"dormix.dat", paddedRecord(addressLayout())},
+      {"TERMIN.90", paddedRecord(appointmentLayout())},
+  };
+  std::set<std::string> kinds;
+  for (const auto& c : cases) {
+    const RecordKind* kind = kindOfFile(c.file);
+    ASSERT_NE(kind, nullptr) << c.file;
+    kinds.insert(kind->name);
+    const Exported e = exportFile(c.file.c_str(), c.bytes);
+    const auto rows = lines(e.out);
+    ASSERT_EQ(rows.size(), 2u) << c.file << ": " << e.err;
+    const std::vector<std::string> header = cellsOf(rows[0]), cells = cellsOf(rows[1]);
+    ASSERT_EQ(cells.size(), header.size()) << c.file;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string& cell = cells[i];
+      EXPECT_TRUE(cell.empty() || (cell.front() != ' ' && cell.back() != ' '))
+          << c.file << ", " << header[i] << ": \"" << cell << "\"";
+      if (header[i] == "ExtraNumber") {
+        EXPECT_EQ(cell, "3") << c.file;
+      }
+    }
+  }
+  EXPECT_EQ(kinds.size(), recordKinds().size()) << "a kind of file is not covered";
 }
 
 TEST(Export, AmountsHaveTwoDecimalsAndADamagedRecordIsToldAndLeftOut) {

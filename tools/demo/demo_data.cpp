@@ -23,12 +23,13 @@ std::string date(int day, int month, int year) {
 }
 
 // The accounts pass their banks' check-digit methods, so that the demo's
-// transfers and debits go whole into a SEPA file.
+// transfers and debits go whole into a SEPA file. The extra number stands
+// right-aligned, as its entry field stores it.
 const std::vector<UserAccount>& owners() {
   static const std::vector<UserAccount> all = {
-      {cp437("Schreinerei Kühn"), "Lindenweg 4", "8000", cp437("München"), "Stadtsparkasse", cp437("München"), "1",
+      {cp437("Schreinerei Kühn"), "Lindenweg 4", "8000", cp437("München"), "Stadtsparkasse", cp437("München"), "   1",
        "4713", "70150000", "J"},
-      {cp437("Kühn, Martin"), "Lindenweg 4", "8000", cp437("München"), "Volksbank", cp437("München"), "2",
+      {cp437("Kühn, Martin"), "Lindenweg 4", "8000", cp437("München"), "Volksbank", cp437("München"), "   2",
        "880027", "70190000", "N"},
   };
   return all;
@@ -36,15 +37,15 @@ const std::vector<UserAccount>& owners() {
 
 const std::vector<PayeeAccount>& payees() {
   static const std::vector<PayeeAccount> all = {
-      {"Holzhandel Berger", cp437("Am Sägewerk 2"), "8050", "Freising", "1", "Sparkasse", "Freising", "1", "123463",
+      {"Holzhandel Berger", cp437("Am Sägewerk 2"), "8050", "Freising", "1", "Sparkasse", "Freising", "   1", "123463",
        "70051003", "Kd.-Nr. 5521"},
       {cp437("Stadtwerke München"), "Emmy-Noether-Str. 2", "8000", cp437("München"), "2", "Stadtsparkasse",
-       cp437("München"), "2", "907006", "70150000", "Vertrag 88-113"},
-      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "2", "Raiffeisenbank", "Kirchheim", "3", "55239",
+       cp437("München"), "   2", "907006", "70150000", "Vertrag 88-113"},
+      {"Maier Bau GmbH", "Industriestr. 7", "8011", "Kirchheim", "2", "Raiffeisenbank", "Kirchheim", "   3", "55239",
        "70169465", ""},
-      {"Huber, Anna", "Gartenstr. 12", "8000", cp437("München"), "1", "Postbank", cp437("München"), "4",
+      {"Huber, Anna", "Gartenstr. 12", "8000", cp437("München"), "1", "Postbank", cp437("München"), "   4",
        "3344559", "70010080", "Miete Werkstatt"},
-      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "1", "Commerzbank", "Augsburg", "5", "778902",
+      {"Beschlag & Co. KG", "Ringstr. 30", "8900", "Augsburg", "1", "Commerzbank", "Augsburg", "   5", "778902",
        "72040046", ""},
   };
   return all;

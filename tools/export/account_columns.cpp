@@ -9,10 +9,14 @@ std::string accountColumnsHeader() {
   return std::string(kIbanColumn) + "," + std::string(kBicColumn) + "," + std::string(kCheckColumn);
 }
 
-std::string accountColumnCells(std::string_view bankCode, std::string_view accountNo, const CsvOptions& options,
-                               bool& wroteIban) {
+void accountColumnCells(std::string_view bankCode, std::string_view accountNo, const CsvOptions& options,
+                        bool& wroteIban, CsvOut& out) {
   const StoredConnection stored = readStoredConnection(bankCode, accountNo);
-  if (!stored.ok()) return ",," + csvField(stored.fault);
+  if (!stored.ok()) {
+    out.append(",,");
+    out.field(stored.fault);
+    return;
+  }
   AccountFacts facts;
   if (options.banks) {
     facts = options.banks->facts(stored.connection, false);
@@ -20,10 +24,18 @@ std::string accountColumnCells(std::string_view bankCode, std::string_view accou
     facts.iban = *iban;
   }
   if (!facts.iban.empty()) wroteIban = true;
-  std::string check = options.banks ? std::string(accountCheckText(facts.check)) : std::string();
-  if (!facts.deletion.empty()) check = facts.deletion;
-  else if (!facts.ibanRule.empty()) check += "; " + ibanRuleNotice(stored.connection.bankCode, facts.ibanRule);
-  return csvField(facts.iban) + "," + csvField(facts.bic) + "," + csvField(check);
+  out.field(facts.iban);
+  out.comma();
+  out.field(facts.bic);
+  out.comma();
+  if (!facts.deletion.empty()) {
+    out.field(facts.deletion);
+  } else if (!facts.ibanRule.empty()) {
+    out.field(std::string(options.banks ? accountCheckText(facts.check) : "") + "; " +
+              ibanRuleNotice(stored.connection.bankCode, facts.ibanRule));
+  } else if (options.banks) {
+    out.field(accountCheckText(facts.check));
+  }
 }
 
 }  // namespace finovar

@@ -16,8 +16,9 @@ inline constexpr std::string_view kCheckColumn = "AccountCheck";
 // "IBAN,BIC,AccountCheck"
 std::string accountColumnsHeader();
 // The three cells of a stored bank code and account number (CP437 texts as
-// the record holds them). `wroteIban` is set when the IBAN cell is filled.
-std::string accountColumnCells(std::string_view bankCode, std::string_view accountNo, const CsvOptions& options,
-                               bool& wroteIban);
+// the record holds them), with their commas. `wroteIban` is set when the
+// IBAN cell is filled.
+void accountColumnCells(std::string_view bankCode, std::string_view accountNo, const CsvOptions& options,
+                        bool& wroteIban, CsvOut& out);
 
 }  // namespace finovar

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "addresses/address_records.h"
+#include "bank/account_fields.h"
 #include "bank/accounts.h"
 #include "bank/cheque_record.h"
 #include "bank/debit_record.h"
@@ -11,6 +12,7 @@
 #include "bank/transfer_record.h"
 #include "guarantee/guarantee_record.h"
 #include "banking/bank_data.h"
+#include "engine/descriptor.h"
 #include "tools/export/account_columns.h"
 #include "tools/export/csv_export.h"
 
@@ -18,25 +20,53 @@ namespace finovar {
 
 namespace {
 
+using Writer = std::function<int(RecordSource&, std::ostream&, std::ostream&, const CsvOptions&)>;
+
 template <typename Record>
-std::function<int(RecordSource&, std::ostream&, std::ostream&, const CsvOptions&)> writerOf(
-    const RecordLayout<Record>& layout) {
-  return [&layout](RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
-    return writeCsv(layout, in, out, err, options);
+Writer writerOf(const RecordLayout<Record>& layout) {
+  return [columns = csvColumns(layout), length = static_cast<std::size_t>(layout.length())](
+             RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
+    return writeCsv(columns, length, in, out, err, options);
   };
+}
+
+// The fields an account is entered with as a number in number form (its
+// entry step right-aligned), in the order of the layout's fields.
+template <typename Record, std::size_t N>
+std::vector<std::string_view> numberFormFields(const RecordLayout<Record>& layout,
+                                               const std::array<EntryStep, N>& steps) {
+  std::vector<std::string_view> names;
+  std::size_t step = 0;
+  for (const auto& f : layout.fields()) {
+    if (std::holds_alternative<Filler>(f.member) || step >= N) continue;
+    EntryBlock block;
+    block.descriptor = steps[step++].descriptor;
+    parseDescriptor(block);
+    if (describedField(block).isRightAligned()) names.push_back(f.name);
+  }
+  return names;
 }
 
 // The own accounts and the payees with their IBAN, BIC and account check;
 // the note on the IBAN rule once on the error stream when an IBAN was given.
-template <typename Record>
-std::function<int(RecordSource&, std::ostream&, std::ostream&, const CsvOptions&)> accountWriterOf(
-    const RecordLayout<Record>& layout) {
-  return [&layout](RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
+template <typename Record, std::size_t N>
+Writer accountWriterOf(const RecordLayout<Record>& layout, const std::array<EntryStep, N>& steps) {
+  std::vector<CsvColumn> columns = csvColumns(layout, 0, numberFormFields(layout, steps));
+  const auto fieldOf = [&](std::string_view name) {
+    for (const CsvColumn& c : columns)
+      if (c.name == name) return c;
+    return CsvColumn{"", CsvColumn::Holds::Text, 0, 0};
+  };
+  return [columns, bankCode = fieldOf("BankCode"), accountNo = fieldOf("AccountNo"),
+          length = static_cast<std::size_t>(layout.length())](RecordSource& in, std::ostream& out,
+                                                               std::ostream& err, const CsvOptions& options) {
     bool wroteIban = false;
-    const ExtraColumns<Record> extra{accountColumnsHeader(), [&](const Record& r) {
-                                       return accountColumnCells(r.bankCode, r.accountNo, options, wroteIban);
-                                     }};
-    const int damaged = writeCsv(layout, in, out, err, options, &extra);
+    const ExtraColumns extra{accountColumnsHeader(), [&](std::string_view record, CsvOut& csv) {
+                               accountColumnCells(record.substr(bankCode.offset, bankCode.width),
+                                                  record.substr(accountNo.offset, accountNo.width), options,
+                                                  wroteIban, csv);
+                             }};
+    const int damaged = writeCsv(columns, length, in, out, err, options, &extra);
     if (wroteIban) err << "Hinweis: " << kIbanRuleNote << "\n";
     return damaged;
   };
@@ -61,38 +91,64 @@ bool matches(std::string_view pattern, std::string_view name) {
 // Deductions: one row per position that holds anything, each with its
 // deduction's head; a deduction without positions is one row of its own.
 int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
-  out << "InvoiceNo,TransferDate,PayeeName,NetTotal,Reason,Position,PositionNo,Page,ArticleNo,Quantity,UnitPrice,"
-         "NetAmount\r\n";
+  static const std::vector<CsvColumn> head = csvColumns(deductionLayout());
+  static const std::vector<std::vector<CsvColumn>> positions = [] {
+    const auto& layout = deductionPositionLayout();
+    std::vector<std::vector<CsvColumn>> all;
+    for (int k = 0; k < kDeductionPositions; ++k)
+      all.push_back(csvColumns(layout, static_cast<std::size_t>(kDeductionPositionsOffset + k * layout.length())));
+    return all;
+  }();
+  CsvOut csv(out);
+  csv.append("InvoiceNo,TransferDate,PayeeName,NetTotal,Reason,Position,PositionNo,Page,ArticleNo,Quantity,UnitPrice,"
+             "NetAmount");
+  csv.endRow();
   const std::size_t length = kDeductionRecordLength;
   int damaged = 0;
-  std::string bytes;
-  for (long long n = 1; out && nextRecord(in, length, n, bytes, damaged, err); ++n) {
-    const DeductionRecord r = decodeDeduction(bytes);
-    bool good = std::isfinite(r.netTotal);
-    for (const DeductionPosition& p : r.positions)
-      good = good && std::isfinite(p.quantity) && std::isfinite(p.unitPrice) && std::isfinite(p.netAmount);
+  std::string_view record;
+  std::string headCells;
+  for (long long n = 1; csv.good() && nextRecord(in, length, n, record, damaged, err); ++n) {
+    const auto finite = [&](const std::vector<CsvColumn>& columns) {
+      for (const CsvColumn& c : columns)
+        if (c.holds != CsvColumn::Holds::Text && !std::isfinite(getSingle(record, c.offset))) return false;
+      return true;
+    };
+    bool good = finite(head);
+    for (const std::vector<CsvColumn>& p : positions) good = good && finite(p);
     if (!good) {
       err << "Satz " << n << ": ein Betrag ist keine Zahl, ausgelassen\n";
       ++damaged;
       continue;
     }
-    const std::string head = textCell(r.invoiceNo, options) + "," + textCell(r.transferDate, options) + "," +
-                             textCell(r.payeeName, options) + "," + exportedAmount(r.netTotal) + "," +
-                             textCell(r.reason, options);
-    bool any = false;
-    for (int k = 0; k < kDeductionPositions; ++k) {
-      const DeductionPosition& p = r.positions[static_cast<std::size_t>(k)];
-      const bool empty = exportedText(p.positionNo).empty() && exportedText(p.page).empty() &&
-                         exportedText(p.articleNo).empty() && p.quantity == 0 && p.unitPrice == 0 && p.netAmount == 0;
-      if (empty) continue;
-      any = true;
-      out << head << "," << k + 1 << "," << textCell(p.positionNo, options) << "," << textCell(p.page, options)
-          << "," << textCell(p.articleNo, options) << ","
-          << exportedAmount(p.quantity) << "," << exportedAmount(p.unitPrice) << "," << exportedAmount(p.netAmount)
-          << "\r\n";
+    // The head's cells once, then again before each further position that
+    // holds anything.
+    for (std::size_t i = 0; i < head.size(); ++i) {
+      if (i > 0) csv.comma();
+      csv.cell(record, head[i], options);
     }
-    if (!any) out << head << ",,,,,,,\r\n";
+    headCells.assign(csv.row());
+    bool any = false;
+    for (const std::vector<CsvColumn>& p : positions) {
+      bool empty = true;
+      for (const CsvColumn& c : p)
+        empty = empty && (c.holds == CsvColumn::Holds::Text ? isBlankText(record.substr(c.offset, c.width))
+                                                            : getSingle(record, c.offset) == 0);
+      if (empty) continue;
+      if (any) csv.append(headCells);
+      any = true;
+      csv.append("," + std::to_string(&p - positions.data() + 1));
+      for (const CsvColumn& c : p) {
+        csv.comma();
+        csv.cell(record, c, options);
+      }
+      csv.endRow();
+    }
+    if (!any) {
+      csv.append(",,,,,,,");
+      csv.endRow();
+    }
   }
+  csv.flush();
   return damaged;
 }
 
@@ -100,8 +156,8 @@ int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, cons
 
 const std::vector<RecordKind>& recordKinds() {
   static const std::vector<RecordKind> kinds = {
-      {"benutzer", "benutzer.dat", accountWriterOf(userAccountLayout()), true},
-      {"empfaenger", "Konto.dat", accountWriterOf(payeeAccountLayout()), true},
+      {"benutzer", "benutzer.dat", accountWriterOf(userAccountLayout(), kUserAccountSteps), true},
+      {"empfaenger", "Konto.dat", accountWriterOf(payeeAccountLayout(), kPayeeAccountSteps), true},
       {"ueberweisungen", "NUEBER.*", writerOf(transferLayout(Edition::Standard))},
       {"ueberweisungen-erweitert", "UEBER.*", writerOf(transferLayout(Edition::Extended))},
       {"lastschriften", "NLAST.*", writerOf(debitLayout())},
