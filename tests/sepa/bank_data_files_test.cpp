@@ -85,5 +85,31 @@ TEST_F(SepaBankData, OldDataAreToldAndAFileThatCannotBeUsedStopsTheRun) {
   }
 }
 
+// The tools that look banks up beside finovar-sepa work on the same data or
+// on none: a named file that is no bank-code file stops each of them, and
+// nothing is written, stored or exported.
+TEST_F(SepaBankData, EveryToolStopsOnANamedFileItCannotUse) {
+  write("notiz.txt", "keine Bankdaten\n");
+  write("konten.csv", "Name;Kontonummer;BLZ\nHuber;532013000;37040044\n");
+  write("Konto.dat", "");
+  const struct {
+    const char* tool;
+    const char* args;
+  } calls[] = {{"finovar-export", "Konto.dat"},
+               {"finovar-import", "--ja konten.csv"},
+               {"finovar-girocode", "NUEBER.27 -o code.pdf"}};
+  for (const auto& c : calls) {
+    const std::string command = "cd '" + dir_.string() + "' && env FINOVAR_BANKDATEN=notiz.txt '" +
+                                FINOVAR_BIN_DIR + "/" + c.tool + "' " + c.args + " 2> stderr.txt > out.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.tool;
+    EXPECT_NE(read("stderr.txt").find("enthält keine Bankleitzahlen in der Form der Bundesbank"), std::string::npos)
+        << c.tool << "\n" << read("stderr.txt");
+    EXPECT_EQ(read("out.txt"), "") << c.tool;
+  }
+  EXPECT_EQ(read("Konto.dat"), "");
+  EXPECT_FALSE(std::filesystem::exists(path("code.pdf")));
+}
+
 }  // namespace
 }  // namespace finovar

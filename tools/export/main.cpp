@@ -6,6 +6,7 @@
 #include <string>
 
 #include "banking/bank_data.h"
+#include "banking/tool_bank_data.h"
 #include "platform/terminal/cp437.h"
 #include "platform/host/clock.h"
 #include "platform/host/error_text.h"
@@ -73,9 +74,11 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<finovar::BankData> banks;
   if (kind->accounts) {
-    std::string bankProblem;
-    banks = finovar::BankData::installed(bankProblem);
-    if (!bankProblem.empty()) std::cerr << "finovar-export: " << bankProblem << " Die Spalte BIC bleibt leer.\n";
+    banks = finovar::bankDataOfTool("finovar-export", std::cerr);
+    if (!banks) {
+      std::cerr << "Nichts ausgegeben.\n";
+      return 2;
+    }
     std::cerr << banks->sourceText(finovar::SystemClock(".").today());
     options.banks = banks.get();
   }

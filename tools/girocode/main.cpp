@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "banking/bank_data.h"
+#include "banking/tool_bank_data.h"
+#include "platform/host/clock.h"
 #include "platform/host/settings.h"
 #include "platform/host/standard_options.h"
 #include "tools/girocode/girocode_run.h"
@@ -46,8 +48,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   finovar::requireReadableSettings();
-  std::string bankProblem;
-  const std::unique_ptr<finovar::BankData> banks = finovar::BankData::installed(bankProblem);
-  if (!bankProblem.empty()) std::cerr << "finovar-girocode: " << bankProblem << " Die BICs bleiben leer.\n";
+  // The bank data finovar-sepa takes, so that the code and the SEPA file agree.
+  const std::unique_ptr<finovar::BankData> banks = finovar::bankDataOfTool("finovar-girocode", std::cerr);
+  if (!banks) {
+    std::cerr << "Nichts geschrieben.\n";
+    return 2;
+  }
+  std::cerr << banks->sourceText(finovar::SystemClock(".").today());
   return finovar::runGirocode(*parsed, *banks, std::cerr);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "banking/bank_data.h"
+#include "banking/tool_bank_data.h"
 #include "platform/host/clock.h"
 #include "platform/host/settings.h"
 #include "platform/host/standard_options.h"
@@ -109,9 +110,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   finovar::requireReadableSettings();
-  std::string bankProblem;
-  const std::unique_ptr<finovar::BankData> banks = finovar::BankData::installed(bankProblem);
-  if (!bankProblem.empty()) std::cerr << "finovar-import: " << bankProblem << "\n";
+  const std::unique_ptr<finovar::BankData> banks = finovar::bankDataOfTool("finovar-import", std::cerr);
+  if (!banks) {
+    std::cerr << "Nichts gespeichert.\n";
+    return 2;
+  }
   std::cerr << banks->sourceText(finovar::SystemClock(".").today());
   return finovar::runImport(options, ".", *banks, finovar::systemFileIo(), askOnTerminal, std::cerr);
 }

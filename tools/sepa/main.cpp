@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "banking/bank_data.h"
+#include "banking/tool_bank_data.h"
 #include "platform/host/clock.h"
 #include "platform/host/random_text.h"
 #include "platform/host/settings.h"
@@ -81,18 +82,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   finovar::requireReadableSettings();
-  std::string bankProblem;
-  std::unique_ptr<finovar::BankData> banks;
-  if (const std::optional<std::string> named = finovar::bankDataSetting()) {
-    // The file the user named, or nothing: no file goes out on other data.
-    banks = finovar::BankData::fromBankCodeFile(*named, bankProblem);
-    if (!banks) {
-      std::cerr << "finovar-sepa: FINOVAR_BANKDATEN: " << bankProblem << " Nichts geschrieben.\n";
-      return 2;
-    }
-  } else {
-    banks = finovar::BankData::installed(bankProblem);
-    if (!bankProblem.empty()) std::cerr << "finovar-sepa: " << bankProblem << " Die BICs bleiben leer.\n";
+  // The file the user named, or nothing: no file goes out on other data.
+  const std::unique_ptr<finovar::BankData> banks = finovar::bankDataOfTool("finovar-sepa", std::cerr);
+  if (!banks) {
+    std::cerr << "Nichts geschrieben.\n";
+    return 2;
   }
   const finovar::SystemClock clock(".");
   const finovar::SepaContext context{*banks, finovar::creditorIdSetting(), clock.today(), finovar::timeOfDayNow(),
