@@ -85,6 +85,17 @@ TEST_F(SepaBankData, OldDataAreToldAndAFileThatCannotBeUsedStopsTheRun) {
   }
 }
 
+// The export of accounts on a bank-code file tells a bank's own IBAN rule
+// in the row; the general note that some banks have such rules is left out.
+TEST_F(SepaBankData, TheExportOnTheFileTellsTheRuleInTheRowAndNoGeneralNote) {
+  write("konten.csv", "Name;Kontonummer;BLZ\nNeu;1234;87654321\n");
+  const std::string env = std::string("cd '") + dir_.string() + "' && env " + kEnv + " '" + FINOVAR_BIN_DIR + "/";
+  ASSERT_EQ(std::system((env + "finovar-import' --ja konten.csv 2> /dev/null").c_str()), 0);
+  ASSERT_EQ(std::system((env + "finovar-export' Konto.dat > out.csv 2> stderr.txt").c_str()), 0);
+  EXPECT_NE(read("out.csv").find("eigener Regel 000503"), std::string::npos) << read("out.csv");
+  EXPECT_EQ(read("stderr.txt").find(std::string(kIbanRuleNote)), std::string::npos) << read("stderr.txt");
+}
+
 // The tools that look banks up beside finovar-sepa work on the same data or
 // on none: a named file that is no bank-code file stops each of them, and
 // nothing is written, stored or exported.

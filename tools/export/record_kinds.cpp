@@ -67,7 +67,10 @@ Writer accountWriterOf(const RecordLayout<Record>& layout, const std::array<Entr
                                                   wroteIban, csv);
                              }};
     const int damaged = writeCsv(columns, length, in, out, err, options, &extra);
-    if (wroteIban) err << "Hinweis: " << kIbanRuleNote << "\n";
+    // Bank data that name the banks with rules of their own tell them in
+    // the check column; only without them is the general note needed.
+    if (wroteIban && !(options.banks && options.banks->holdsIbanRules()))
+      err << "Hinweis: " << kIbanRuleNote << "\n";
     return damaged;
   };
 }
