@@ -60,6 +60,9 @@ bool matches(std::string_view pattern, std::string_view name) {
 
 // Deductions: one row per position that holds anything, each with its
 // deduction's head; a deduction without positions is one row of its own.
+// NetTotal is the total the screens, the list and the printout show, the
+// sum of the positions' net amounts to the cent; the stored single-precision
+// sum can be a cent or more off it.
 int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
   out << "InvoiceNo,TransferDate,PayeeName,NetTotal,Reason,Position,PositionNo,Page,ArticleNo,Quantity,UnitPrice,"
          "NetAmount\r\n";
@@ -77,7 +80,7 @@ int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, cons
       continue;
     }
     const std::string head = textCell(r.invoiceNo, options) + "," + textCell(r.transferDate, options) + "," +
-                             textCell(r.payeeName, options) + "," + exportedAmount(r.netTotal) + "," +
+                             textCell(r.payeeName, options) + "," + exportedAmount(deductionNet(r).totalOrNaN()) + "," +
                              textCell(r.reason, options);
     bool any = false;
     for (int k = 0; k < kDeductionPositions; ++k) {
