@@ -97,9 +97,16 @@ const std::string kMenuDown(int n) { return std::string() + [&] {
   return k;
 }() + "{Enter}"; }
 
+// The records of the fullest file: 30, or as many as FINOVAR_OLD_RECORDS
+// says (the same check over a directory as full as a user's, by hand).
+int recordsPerFile() {
+  const char* n = std::getenv("FINOVAR_OLD_RECORDS");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 30;
+}
+
 // Every key after the opening notice of the torn record: a line, a page or
 // the end of the list.
-std::string manyKeys() { return std::string(80, 'x'); }
+std::string manyKeys() { return std::string(2 * static_cast<std::size_t>(recordsPerFile()) + 20, 'x'); }
 
 class OldFiles : public ::testing::Test {
  protected:
@@ -108,7 +115,7 @@ class OldFiles : public ::testing::Test {
     fs::remove_all(dir());
     OldDataShape shape;
     shape.firstYear = shape.lastYear = 1995;
-    shape.recordsPerFile = 30;
+    shape.recordsPerFile = recordsPerFile();
     shape.tornOneIn = 1;
     written() = writeOldDataDirectory(dir(), shape);
   }
