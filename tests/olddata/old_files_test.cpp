@@ -91,11 +91,12 @@ struct ListCase {
   int keyRow = 0;  // a line is known by its text and that of the row so far above (a card's number)
 };
 
-const std::string kMenuDown(int n) { return std::string() + [&] {
-  std::string k;
-  for (int i = 0; i < n; ++i) k += "{Down}";
-  return k;
-}() + "{Enter}"; }
+// The keys that choose a menu item: Down so many times, then Enter.
+std::string menuItem(int downs) {
+  std::string keys;
+  for (int i = 0; i < downs; ++i) keys += "{Down}";
+  return keys + "{Enter}";
+}
 
 // The records of the fullest file: 30, or as many as FINOVAR_OLD_RECORDS
 // says (the same check over a directory as full as a user's, by hand).
@@ -215,10 +216,21 @@ std::vector<std::string> exportedAmounts(const std::string& csv, const char* col
   return amounts;
 }
 
-TEST_F(OldFiles, EveryListShowsTheExportedAmountsAndTotalsThem) {
-  const std::string transfers = kMenuDown(8), debits = kMenuDown(10), deductions = kMenuDown(12),
-                    cheques = kMenuDown(14), garvelList = kMenuDown(1),
-                    garvelReport = kMenuDown(2);
+std::string withoutThousands(std::string figure) {  // "83.561.866,47" as "83561866.47"
+  std::string plain;
+  for (const char c : figure)
+    if (c != '.') plain += c == ',' ? '.' : c;
+  return plain;
+}
+
+// Each list line shows the exported amount of its record and each total is
+// their sum; the bank is sent the same amounts, in euro for the DM of 1995:
+// the SEPA file record by record and in its checked sum, the payment codes
+// too.
+TEST_F(OldFiles, EveryListAndEveryToolShowsTheExportedAmounts) {
+  const std::string transfers = menuItem(8), debits = menuItem(10), deductions = menuItem(12),
+                    cheques = menuItem(14), garvelList = menuItem(1),
+                    garvelReport = menuItem(2);
   const ListCase cases[] = {
       {"transfers", "NUEBER.95", Program::Standard, transfers + "x" + "a" + manyKeys(), "Amount",
        "Gesamtsumme der Überweisungen"},
@@ -243,7 +255,8 @@ TEST_F(OldFiles, EveryListShowsTheExportedAmountsAndTotalsThem) {
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::string err;
-    const std::vector<std::string> exported = exportedAmounts(tool(std::string("finovar-export' ") + c.file, &err), c.amount);
+    const std::string csv = tool(std::string("finovar-export' ") + c.file, &err);
+    const std::vector<std::string> exported = exportedAmounts(csv, c.amount);
     const WrittenFile& w = writtenFile(c.file);
     ASSERT_GT(w.tornBytes, 0);
     EXPECT_EQ(static_cast<long long>(exported.size()), w.records) << "the torn tail is no record";
@@ -260,18 +273,7 @@ TEST_F(OldFiles, EveryListShowsTheExportedAmountsAndTotalsThem) {
     const std::string figure = figureOf(cents);
     EXPECT_EQ(total, figure.size() > c.totalWidth ? "zu groß" : figure) << "the total the sum of the exported amounts";
   }
-}
 
-std::string withoutThousands(std::string figure) {  // "83.561.866,47" as "83561866.47"
-  std::string plain;
-  for (const char c : figure)
-    if (c != '.') plain += c == ',' ? '.' : c;
-  return plain;
-}
-
-// The bank is sent what the export writes, in euro for the DM of 1995: the
-// SEPA file record by record and in its checked sum, the payment codes too.
-TEST_F(OldFiles, TheSepaFileAndThePaymentCodesSendTheExportedAmounts) {
   for (const char* file : {"NUEBER.95", "UEBER.95", "NLAST.95", "LAST.95"}) {
     SCOPED_TRACE(file);
     const std::vector<std::string> exported = exportedAmounts(tool(std::string("finovar-export' ") + file), "Amount");
@@ -282,7 +284,8 @@ TEST_F(OldFiles, TheSepaFileAndThePaymentCodesSendTheExportedAmounts) {
     tool(std::string("finovar-sepa' ") + file + " -o sepa.xml --mandatsdatum 01.01.1989", &err);
     EXPECT_NE(err.find("unvollständig"), std::string::npos) << err;
     const std::string xml = readFile(dir() / "sepa.xml");
-    const std::regex sent("<EndToEndId>[^<]*-([0-9]+)</EndToEndId>\\s*</PmtId>\\s*(?:<Amt>\\s*)?<InstdAmt Ccy=\"EUR\">([0-9.]+)<");
+    const std::regex sent(
+        "<EndToEndId>[^<]*-([0-9]+)</EndToEndId>\\s*</PmtId>\\s*(?:<Amt>\\s*)?<InstdAmt Ccy=\"EUR\">([0-9.]+)<");
     std::size_t count = 0;
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), sent); it != std::sregex_iterator(); ++it, ++count) {
       const std::size_t n = std::stoul((*it)[1]);

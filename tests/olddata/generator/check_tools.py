@@ -33,7 +33,8 @@ for name in sorted(os.listdir(data)):
     amounts = {i + 1: cents(r["Amount"]) for i, r in enumerate(rows)}
     torn = re.findall(rb"Satz (\d+): unvollst", exp.stderr)
     sepa = run("finovar-sepa", name, "-o", "check.xml", "--mandatsdatum", "01.01.1989")
-    xml = open(os.path.join(data, "check.xml"), encoding="utf-8").read() if os.path.exists(os.path.join(data, "check.xml")) else ""
+    xml_path = os.path.join(data, "check.xml")
+    xml = open(xml_path, encoding="utf-8").read() if os.path.exists(xml_path) else ""
     sent = {int(n): cents(a) for n, a in re.findall(
         r"<EndToEndId>[^<]*-(\d+)</EndToEndId>\s*</PmtId>\s*<(?:Amt>\s*<)?InstdAmt Ccy=\"EUR\">([0-9.]+)<", xml)}
     year = int(name[-2:]) + 1900

@@ -69,7 +69,9 @@ class Maker {
     return text({"Müller, Jürgen", "Bäckerei Öztürk", "Schröder & Söhne", "Huber", "Weiß GmbH", "Fußmann",
                  "Ärztekammer Süd", "Gärtnerei Grün", "Maier-Lüdenscheidt KG", "Ölhandel Nord"});
   }
-  std::string city() { return text({"Köln", "München", "Düsseldorf", "Lübeck", "Würzburg", "Saarbrücken", "Bonn"}); }
+  std::string city() {
+    return text({"Köln", "München", "Düsseldorf", "Lübeck", "Würzburg", "Saarbrücken", "Bonn"});
+  }
   std::string date(int year) {
     const int month = 1 + pick(12), day = 1 + pick(28);
     return std::to_string(day + 100).substr(1) + "." + std::to_string(month + 100).substr(1) + "." +
@@ -139,8 +141,8 @@ class Maker {
   void writeAccounts() {
     std::vector<std::string> users, payees;
     for (int i = 0; i < 4; ++i) {
-      UserAccount u{name(), cp437("Königsallee 1"), "4000", city(), "Commerzbank", city(), "", std::to_string(532013000 + i),
-                    "37040044", "J"};
+      UserAccount u{name(), cp437("Königsallee 1"), "4000", city(), "Commerzbank", city(), "",
+                    std::to_string(532013000 + i), "37040044", "J"};
       std::string b = userAccountLayout().encode(u);
       scribble(b, userAccountLayout());
       users.push_back(b);
