@@ -89,6 +89,7 @@ struct ListCase {
   const char* totalLabel;   // the words before the list's total; none: the amounts printed
   std::size_t totalWidth = 99;  // a total wider than this says "zu groß"
   int keyRow = 0;  // a line is known by its text and that of the row so far above (a card's number)
+  const char* printed = "Sicherheit    : *([0-9]+\\.[0-9]{2}) DM\r\n";  // an amount on the printer
 };
 
 // The keys that choose a menu item: Down so many times, then Enter.
@@ -172,8 +173,8 @@ class OldFiles : public ::testing::Test {
     std::vector<std::string> lines;
     if (!c.totalLabel) {
       const std::string& printed = host.printer.bytes;
-      const std::regex security("Sicherheit    : *([0-9]+\\.[0-9]{2}) DM\r\n");
-      for (auto it = std::sregex_iterator(printed.begin(), printed.end(), security); it != std::sregex_iterator(); ++it)
+      const std::regex amount(c.printed);
+      for (auto it = std::sregex_iterator(printed.begin(), printed.end(), amount); it != std::sregex_iterator(); ++it)
         lines.push_back((*it)[1]);
     }
     const std::regex amountLine("^(.*[^ ].*)[ .]([0-9]+\\.[0-9]{2}|zu groß) (DM|EUR)( .*)?$");
@@ -228,6 +229,11 @@ std::string withoutThousands(std::string figure) {  // "83.561.866,47" as "83561
 // the SEPA file record by record and in its checked sum, the payment codes
 // too.
 TEST_F(OldFiles, EveryListAndEveryToolShowsTheExportedAmounts) {
+  // The forms of every record of a payment file, printed from the first to
+  // the last (the extended edition's forms carry the amount once).
+  const auto printAll = [](const char* file) {
+    return "d1{Enter}" + std::to_string(writtenFile(file).records) + "{Enter}";
+  };
   const std::string transfers = menuItem(8), debits = menuItem(10), deductions = menuItem(12),
                     cheques = menuItem(14), garvelList = menuItem(1),
                     garvelReport = menuItem(2);
@@ -251,6 +257,10 @@ TEST_F(OldFiles, EveryListAndEveryToolShowsTheExportedAmounts) {
        "SecurityAmount", "Gesamt-Bürgschaftsbetrag", 11, 7},
       {"guarantees due in a year, printed", "GARVEL.DAT", Program::Garvel, garvelReport + "x" + "95D",
        "SecurityAmount", nullptr},
+      {"transfers, extended, printed", "UEBER.95", Program::Extended, transfers + "x" + printAll("UEBER.95"),
+       "Amount", nullptr, 0, 0, " ([0-9]+\\.[0-9]{2}) DM\r\n"},
+      {"debits, extended, printed", "LAST.95", Program::Extended, debits + "x" + printAll("LAST.95"), "Amount",
+       nullptr, 0, 0, " ([0-9]+\\.[0-9]{2}) DM\r\n"},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.what);
