@@ -93,6 +93,9 @@ bool matches(std::string_view pattern, std::string_view name) {
 
 // Deductions: one row per position that holds anything, each with its
 // deduction's head; a deduction without positions is one row of its own.
+// NetTotal is the total the screens, the list and the printout show, the
+// sum of the positions' net amounts to the cent; the stored single-precision
+// sum can be a cent or more off it.
 int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, const CsvOptions& options) {
   static const std::vector<CsvColumn> head = csvColumns(deductionLayout());
   static const std::vector<std::vector<CsvColumn>> positions = [] {
@@ -101,6 +104,18 @@ int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, cons
     for (int k = 0; k < kDeductionPositions; ++k)
       all.push_back(csvColumns(layout, static_cast<std::size_t>(kDeductionPositionsOffset + k * layout.length())));
     return all;
+  }();
+  static const std::size_t netTotal = [] {
+    std::size_t i = 0;
+    while (i < head.size() && std::string_view(head[i].name) != "NetTotal") ++i;
+    return i;
+  }();
+  static const std::vector<std::size_t> netAmounts = [] {
+    std::vector<std::size_t> offsets;
+    for (const std::vector<CsvColumn>& p : positions)
+      for (const CsvColumn& c : p)
+        if (std::string_view(c.name) == "NetAmount") offsets.push_back(c.offset);
+    return offsets;
   }();
   CsvOut csv(out);
   csv.append("InvoiceNo,TransferDate,PayeeName,NetTotal,Reason,Position,PositionNo,Page,ArticleNo,Quantity,UnitPrice,"
@@ -125,9 +140,12 @@ int writeDeductions(RecordSource& in, std::ostream& out, std::ostream& err, cons
     }
     // The head's cells once, then again before each further position that
     // holds anything.
+    ShownSum net;
+    for (const std::size_t offset : netAmounts) net.add(getSingle(record, offset));
     for (std::size_t i = 0; i < head.size(); ++i) {
       if (i > 0) csv.comma();
-      csv.cell(record, head[i], options);
+      if (i == netTotal) csv.append(exportedAmount(net.totalOrNaN()));
+      else csv.cell(record, head[i], options);
     }
     headCells.assign(csv.row());
     bool any = false;
