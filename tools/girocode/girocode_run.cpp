@@ -24,12 +24,6 @@ class Run {
   int go();
 
  private:
-  // Whether a record of this date is in the date span; a record whose date
-  // cannot be read is in it (and told when checked).
-  bool selected(const std::string& dateText) const {
-    const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
-    return !d || ((!s_.from || *d >= *s_.from) && (!s_.to || *d <= *s_.to));
-  }
   // First reading: the records that get a code, the others told.
   void gather();
   // The code of record n, read again; nullopt with `problem` when it no
@@ -67,7 +61,7 @@ void Run::gather() {
       ++leftOut_;
       continue;
     }
-    if (!selected(stored->date)) continue;
+    if (!inDateSpan(s_, stored->date)) continue;
     ++inSelection_;
     const CodeOrReason c = transferCodeOf(*stored, n, conversion_, banks_);
     for (const std::string& note : c.notes) err_ << "Satz " << n << ": " << note << "\n";

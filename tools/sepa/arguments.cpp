@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/start_values.h"
+#include "tools/sepa/payment.h"
 
 namespace finovar {
 
@@ -65,6 +66,11 @@ std::string commandLineOf(const SepaArguments& a, bool debit) {
   if (a.standardRuleOnly) line += " --nur-standardregel";
   if (a.checkOnly) line += " --pruefen";
   return line;
+}
+
+bool inDateSpan(const SepaArguments& a, const std::string& dateText) {
+  const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
+  return !d || ((!a.from || *d >= *a.from) && (!a.to || *d <= *a.to));
 }
 
 bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at) {

@@ -67,12 +67,6 @@ class Run {
   std::optional<Payment> paymentOf(long long n, bool tell);
   // Fills a debit's mandate; the reason it cannot go, empty when it can.
   std::string takeMandate(Payment& p);
-  // Whether a record of this date is in the date span; a record whose date
-  // cannot be read is in it (and told).
-  bool selected(const std::string& dateText) const {
-    const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
-    return !d || ((!a_.from || *d >= *a_.from) && (!a_.to || *d <= *a_.to));
-  }
   bool write(OutputFile& out, std::string& problem);
   void summary(bool written);
 
@@ -101,7 +95,7 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
     if (tell) ++leftOut_;
     return std::nullopt;
   }
-  if (!selected(stored->date)) return std::nullopt;
+  if (!inDateSpan(a_, stored->date)) return std::nullopt;
   if (tell) ++inSelection_;
   Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
   RequestedDate when;
