@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
   std::string problem;
   const std::optional<finovar::GirocodeArguments> parsed = finovar::parseGirocodeArguments(args, problem);
   if (!parsed) {
-    std::cerr << "finovar-girocode: " << problem << (!problem.empty() && problem.back() == '?' ? "" : ".")
-              << " Aufruf: finovar-girocode DATEI [-o AUSGABE.pdf] (mehr: --help)\n";
+    finovar::tellWrongCall("finovar-girocode", problem, "DATEI [-o AUSGABE.pdf]");
     return 2;
   }
   finovar::requireReadableSettings();
