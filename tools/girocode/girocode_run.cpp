@@ -92,7 +92,7 @@ int Run::go() {
          << "\n";
     return 2;
   }
-  conversion_.wholeFile = s_.currency;
+  conversion_ = conversionOf(s_.currency);
   std::string problem;
   source_ = PaymentSource::open(s_.input, *kind, problem);
   if (!source_) {

@@ -8,7 +8,6 @@
 
 #include "banking/creditor_id.h"
 #include "banking/sepa_text.h"
-#include "platform/host/settings.h"
 #include "tools/export/record_kinds.h"
 #include "tools/sepa/output_file.h"
 #include "engine/start_values.h"
@@ -217,9 +216,7 @@ int Run::go() {
     if (!runDate_->why.empty())
       err_ << movedDateText("--ausfuehrung", *a_.execution, *runDate_, kind->kind) << "\n";
   }
-  // The currency the screens name the amounts in, when the user set one for
-  // every year: the file holds what he typed in it.
-  conversion_.wholeFile = a_.currency ? a_.currency : currencySetting();
+  conversion_ = conversionOf(a_.currency);
   source_ = PaymentSource::open(a_.input, *kind, problem);
   if (!source_) {
     err_ << programTag_ << problem << ". Nichts geschrieben.\n";
