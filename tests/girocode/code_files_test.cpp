@@ -178,6 +178,7 @@ TEST_F(Girocode, WhatMayNotBeReadOrWrittenIsRefusedAndTheOldFileStays) {
       {"NUEBER.26 -o ordner", 2, "die Endung sagt, was geschrieben wird"},
       {"NUEBER.26 --mandatsdatum 01.01.2026", 2, "unbekannte Angabe --mandatsdatum"},
       {"NUEBER.26 --saetze 0", 2, "--saetze 0"},
+      {"NUEBER.26 --von", 2, "finovar-girocode: --von braucht einen Wert."},
   };
   for (const auto& c : cases) {
     const Ran r = girocode(c.args);
