@@ -281,6 +281,7 @@ TEST_F(Sepa, HelpVersionAndTheKindOfFile) {
   EXPECT_EQ(noFile.status, 2);
   EXPECT_NE(noFile.err.find("finovar-sepa: welche Datei? Aufruf: finovar-sepa DATEI"), std::string::npos)
       << noFile.err;
+  EXPECT_NE(run("NUEBER.02 --pruef").err.find("finovar-sepa: unbekannte Angabe --pruef."), std::string::npos);
   const std::string command = std::string("'") + FINOVAR_BIN_DIR + "/finovar-sepa' ";
   EXPECT_EQ(std::system((command + "--version | grep -q 'finovar-sepa (FINOVAR)'").c_str()), 0);
   ASSERT_EQ(std::system((command + "--help > '" + path("hilfe.txt").string() + "'").c_str()), 0);

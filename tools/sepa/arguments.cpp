@@ -16,6 +16,14 @@ std::optional<long long> recordNumber(std::string_view s) {
   return v;
 }
 
+// The options followed by a value.
+bool takesValue(std::string_view name) {
+  for (const char* o : {"-o", "--ausgabe", "--art", "--version", "--waehrung", "--saetze", "--von", "--bis",
+                        "--ausfuehrung", "--mandate", "--mandatsdatum", "--sequenz"})
+    if (name == o) return true;
+  return false;
+}
+
 // "5-9", "5-", "-9" or "7".
 bool readRange(std::string_view s, long long& first, long long& last) {
   const std::size_t dash = s.find('-');
@@ -115,6 +123,9 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
       a.checkOnly = true;
     } else if (name == "--nur-standardregel") {
       a.standardRuleOnly = true;
+    } else if (!takesValue(name)) {
+      problem = "unbekannte Angabe " + name;
+      return std::nullopt;
     } else if (!takeValue()) {
       return std::nullopt;
     } else if (name == "-o" || name == "--ausgabe") {
@@ -151,9 +162,6 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
         return std::nullopt;
       }
       a.sequence = value;
-    } else {
-      problem = "unbekannte Angabe " + name;
-      return std::nullopt;
     }
   }
   if (a.input.empty()) {
