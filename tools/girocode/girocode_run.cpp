@@ -48,9 +48,8 @@ class Run {
 
 void Run::gather() {
   const long long count = source_->count();
-  if (const long long part = source_->partialBytes(); part > 0 && (s_.lastRecord == 0 || s_.lastRecord > count)) {
-    err_ << "Satz " << count + 1 << ": unvollständig (" << part << " von " << source_->recordLength()
-         << " Bytes), kein Code\n";
+  if (const std::string partial = source_->partialRecordText(s_.lastRecord); !partial.empty()) {
+    err_ << partial << ", kein Code\n";
     ++leftOut_;
   }
   const long long last = s_.lastRecord == 0 ? count : std::min(s_.lastRecord, count);

@@ -233,9 +233,8 @@ int Run::go() {
 
   // First reading: check every record, gather the groups and the totals.
   const long long count = source_->count();
-  if (const long long part = source_->partialBytes(); part > 0 && (a_.lastRecord == 0 || a_.lastRecord > count)) {
-    err_ << "Satz " << count + 1 << ": unvollständig (" << part << " von " << source_->recordLength()
-         << " Bytes), nicht übernommen\n";
+  if (const std::string partial = source_->partialRecordText(a_.lastRecord); !partial.empty()) {
+    err_ << partial << ", nicht übernommen\n";
     ++leftOut_;
   }
   if (count > UINT32_MAX) {
