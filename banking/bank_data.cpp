@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/host/settings.h"
 #include "platform/terminal/cp437.h"
 
 namespace finovar {
@@ -62,11 +61,6 @@ std::optional<Date> modificationDay(const std::filesystem::path& path) {
 
 std::unique_ptr<BankData> BankData::installed(std::string& problem) {
   problem.clear();
-  std::string fileProblem;
-  if (const std::optional<std::string> named = bankDataSetting(); named && !named->empty()) {
-    if (std::unique_ptr<BankData> fromFile = fromBankCodeFile(*named, fileProblem)) return fromFile;
-    fileProblem = "FINOVAR_BANKDATEN: " + fileProblem + " Es gelten die Bankdaten von ktoblzcheck.";
-  }
   std::optional<BicTable> bics;
   std::optional<Date> asOf;
   const std::filesystem::path dir = AccountNumberCheck::bankdata_dir();
@@ -76,7 +70,6 @@ std::unique_ptr<BankData> BankData::installed(std::string& problem) {
   } else {
     problem = "Im Ordner " + dir.string() + " liegt keine Bankleitzahlendatei (blz_*.txt).";
   }
-  if (!fileProblem.empty()) problem = problem.empty() ? fileProblem : fileProblem + " " + problem;
   auto data = std::make_unique<BankData>(bics ? std::move(*bics) : BicTable());
   data->source_.asOf = asOf;
   return data;

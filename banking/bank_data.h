@@ -57,12 +57,11 @@ struct BankDataSource {
 
 class BankData {
  public:
-  // The bank data in force: the Bundesbank's file FINOVAR_BANKDATEN names,
-  // otherwise the data Debian installed (the library's bank data and the
-  // newest bank-code file in its data folder). `problem` tells (German)
-  // when the named file cannot be used (Debian's data are then taken), or
-  // when Debian's bank-code file is missing or unreadable; the checks work
-  // without it, only the BICs are then unknown.
+  // The data Debian installed: the library's bank data and the newest
+  // bank-code file in its data folder (the choice between them and the
+  // file FINOVAR_BANKDATEN names is bankDataOfTool's). `problem` tells
+  // (German) when that bank-code file is missing or unreadable; the checks
+  // work without it, only the BICs are then unknown.
   static std::unique_ptr<BankData> installed(std::string& problem);
   // The data of a Bundesbank bank-code file; nullptr with a German
   // `problem` when it cannot be read or is none.

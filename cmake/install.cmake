@@ -39,12 +39,13 @@ Die Daten liegen in Dateien mit Sätzen fester Länge im Datenverzeichnis;
 dazu eine Druckvorschau als PDF, eine Ausgabe als CSV und Beispieldaten.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries the programs link (ncurses, and the others where a program
-# needs one) are found from the programs themselves (finovar-sepa's bank
-# data and bank-code file come with the library's package); the preview's
-# font and the QR code library of finovar-girocode are named here.
+# The libraries the programs link (ncurses, libqrencode for finovar-girocode,
+# and the others where a program needs one) are found from the programs
+# themselves (finovar-sepa's bank data and bank-code file come with the
+# library's package); the terminal descriptions and the preview's font,
+# which no program links, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-term, fonts-dejavu-core, libqrencode4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-term, fonts-dejavu-core")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -100,7 +100,7 @@ void showGuaranteeValues(VideoMemory& v, const GuaranteeRecord& r) {
   const std::uint8_t bright = makeAttr(15, 0);
   for (const FieldOf& f : kFields) {
     const std::string text = f.text ? fitted(r.*f.text, static_cast<std::size_t>(f.width))
-                                    : amountWithin(r.*f.amount, 8, 0);  // stars when wider
+                                    : amountWithin(r.*f.amount, 8, 0);  // "zu groß" when wider
     v.writeAt(f.row, f.col, text, bright);
   }
 }

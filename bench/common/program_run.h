@@ -1,7 +1,8 @@
 #pragma once
 // A program run as a user starts it, for the benchmarks that measure whole
 // programs against a peer: its wall time and its largest resident memory,
-// standard output into a file of the caller's choice, standard error dropped.
+// standard output into a file of the caller's choice, standard error dropped,
+// in the working directory `dir` when one is given.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,11 @@ struct ProgramRun {
   bool ok = false;  // it ran and ended with status 0
 };
 
-inline ProgramRun runProgram(const std::vector<std::string>& argv, const std::string& output) {
+inline ProgramRun runProgram(const std::vector<std::string>& argv, const std::string& output,
+                             const std::filesystem::path& dir = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;

@@ -6,18 +6,15 @@
 // 0.5) and the import's memory at 1,000,000 rows against 100,000 (goal:
 // flat, about 1; what grows is the duplicate check's hash of a few bytes a
 // row).
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "bench/common/median.h"
+#include "bench/common/program_run.h"
 
 namespace {
 
@@ -38,31 +35,6 @@ with open(sys.argv[1], newline='', encoding='cp1252') as f, open(sys.argv[2], 'w
         out.write(record.encode('cp437', 'replace'))
 )";
 
-struct Measured {
-  double seconds = 0, maxRssKb = 0;
-  bool ok = false;
-};
-
-Measured runOnce(const std::vector<std::string>& argv, const std::filesystem::path& dir) {
-  std::fflush(stdout);
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
-          static_cast<double>(usage.ru_maxrss), WIFEXITED(status) && WEXITSTATUS(status) == 0};
-}
-
 struct Medians {
   double seconds, maxRssKb;
   bool ok;
@@ -75,7 +47,7 @@ Medians medians(const std::vector<std::string>& argv, const std::filesystem::pat
   for (int i = 0; i < runs; ++i) {
     std::filesystem::remove(dir / "Konto.dat");
     std::filesystem::remove(dir / "peer.dat");
-    const Measured m = runOnce(argv, dir);
+    const finovar::bench::ProgramRun m = finovar::bench::runProgram(argv, "/dev/null", dir);
     ok = ok && m.ok;
     seconds.push_back(m.seconds);
     rss.push_back(m.maxRssKb);

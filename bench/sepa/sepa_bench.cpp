@@ -5,55 +5,20 @@
 // the largest resident memory), the ratio of SEPA to export (goal: the same
 // order, below 10), and SEPA's memory at 100,000 against 10,000 (goal:
 // about 1, the memory flat in the file's size).
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bank/transfer_record.h"
-#include "bench/common/median.h"
+#include "bench/common/program_run.h"
 #include "bench/common/record_data.h"
 
 namespace {
 
 using namespace finovar;
-
-struct Measured {
-  double seconds = 0;
-  double maxRssKb = 0;
-  int status = -1;
-};
-
-// One run of a program in `dir`, its output to `out`, standard error dropped.
-Measured runOnce(const std::vector<std::string>& argv, const std::filesystem::path& dir, const std::string& out) {
-  // Flushed first, so that the child does not print this process's pending output again.
-  std::fflush(stdout);
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-    ::setenv("FINOVAR_DATE", "2026-06-15", 1);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  Measured m;
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  m.maxRssKb = static_cast<double>(usage.ru_maxrss);
-  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return m;
-}
 
 struct Medians {
   double seconds, maxRssKb;
@@ -64,8 +29,8 @@ Medians medians(const std::vector<std::string>& argv, const std::filesystem::pat
   std::vector<double> seconds, rss;
   bool ok = true;
   for (int i = 0; i < 5; ++i) {
-    const Measured m = runOnce(argv, dir, out);
-    ok = ok && m.status == 0;
+    const bench::ProgramRun m = bench::runProgram(argv, out, dir);
+    ok = ok && m.ok;
     seconds.push_back(m.seconds);
     rss.push_back(m.maxRssKb);
   }
@@ -94,6 +59,7 @@ TransferRecord transfer(long long n) {
 }  // namespace
 
 int main() {
+  ::setenv("FINOVAR_DATE", "2026-06-15", 1);  // for both programs
   const std::string bin = FINOVAR_BIN_DIR;
   double sepaRss[2] = {0, 0};
   const long long sizes[2] = {10000, 100000};

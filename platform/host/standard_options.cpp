@@ -97,4 +97,10 @@ void answerStandardOptions(int argc, char** argv, const ProgramInfo& info) {
   }
 }
 
+void tellWrongCall(const char* name, const std::string& problem, const char* usage) {
+  const bool question = !problem.empty() && problem.back() == '?';
+  std::fprintf(stderr, "%s: %s%s Aufruf: %s %s (mehr: --help)\n", name, problem.c_str(), question ? "" : ".", name,
+               usage);
+}
+
 }  // namespace finovar

@@ -98,6 +98,17 @@ TEST_F(GirocodeRecords, PdfPagesCarryTheConvertedFieldsAsTheSepaFileDoes) {
   EXPECT_EQ(codesOfSepaFile(read("sepa.xml")), decodedPdf("long.pdf"));
 }
 
+TEST_F(GirocodeRecords, TheCurrencySetForEveryYearReadsTheAmountsAsInTheSepaFile) {
+  const Ran codes =
+      runTool("finovar-girocode", "FINOVAR_DATE=2026-12-31 FINOVAR_WAEHRUNG=DM", "NUEBER.26 -o codes.pdf");
+  ASSERT_EQ(codes.status, 0) << codes.err;
+  const std::vector<Fields> pages = decodedPdf("codes.pdf");
+  EXPECT_EQ(pages[1], expectedCode("COBADEFFXXX", "Baecker Oeztuerk + Soehne", "DE28370400440009290701", "6.39",
+                                   "Broetchen fuer Maerz Kunde Nr. 17"));
+  ASSERT_EQ(run("NUEBER.26 -o sepa.xml", "FINOVAR_GLAEUBIGER_ID= FINOVAR_WAEHRUNG=DM").status, 0);
+  EXPECT_EQ(sorted(pages), sorted(codesOfSepaFile(read("sepa.xml"))));
+}
+
 TEST_F(GirocodeRecords, APngOrSvgHoldsTheCodeOfOneRecord) {
   for (std::size_t n = 1; n <= expectedRecords().size(); ++n) {
     const std::string record = " --saetze " + std::to_string(n);
@@ -167,6 +178,7 @@ TEST_F(Girocode, WhatMayNotBeReadOrWrittenIsRefusedAndTheOldFileStays) {
       {"NUEBER.26 -o ordner", 2, "die Endung sagt, was geschrieben wird"},
       {"NUEBER.26 --mandatsdatum 01.01.2026", 2, "unbekannte Angabe --mandatsdatum"},
       {"NUEBER.26 --saetze 0", 2, "--saetze 0"},
+      {"NUEBER.26 --von", 2, "finovar-girocode: --von braucht einen Wert."},
   };
   for (const auto& c : cases) {
     const Ran r = girocode(c.args);

@@ -44,16 +44,7 @@ class GirocodeTest : public SepaTest {
           << tool << " is missing (packages zbar-tools, poppler-utils, librsvg2-bin)";
   }
 
-  Ran girocode(const std::string& args) const {
-    const std::string command = "cd '" + dir_.string() + "' && env FINOVAR_DATE=2026-12-31 '" + FINOVAR_BIN_DIR +
-                                "/finovar-girocode' " + args + " 2> stderr.txt < /dev/null > /dev/null";
-    const int status = std::system(command.c_str());
-    Ran r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = read("stderr.txt");
-    std::filesystem::remove(path("stderr.txt"));
-    return r;
-  }
+  Ran girocode(const std::string& args) const { return runTool("finovar-girocode", "FINOVAR_DATE=2026-12-31", args); }
 
   // What zbarimg reads from an image: the fields of the one code on it.
   Fields decoded(const std::string& image) const {

@@ -35,8 +35,15 @@ class SepaTest : public ScratchDirTest {
   // it. Today is Monday 03.12.2001, before the records of the tests, so that
   // their dates stand unless a test moves today (FINOVAR_DATE in `env`).
   Ran run(const std::string& args, const std::string& env = "FINOVAR_GLAEUBIGER_ID=") const {
-    const std::string command = "cd '" + dir_.string() + "' && env FINOVAR_DATE=2001-12-03 " + env + " '" +
-                                FINOVAR_BIN_DIR + "/finovar-sepa' " + args + " 2> stderr.txt > /dev/null";
+    return runTool("finovar-sepa", "FINOVAR_DATE=2001-12-03 " + env, args);
+  }
+
+  // A tool of the build with these arguments in the data directory, the
+  // settings `env` before it, no input; its exit status and what it wrote
+  // to standard error.
+  Ran runTool(const std::string& tool, const std::string& env, const std::string& args) const {
+    const std::string command = "cd '" + dir_.string() + "' && env " + env + " '" + FINOVAR_BIN_DIR + "/" + tool +
+                                "' " + args + " 2> stderr.txt < /dev/null > /dev/null";
     const int status = std::system(command.c_str());
     Ran r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -277,6 +277,11 @@ TEST_F(Sepa, HelpVersionAndTheKindOfFile) {
   EXPECT_NE(read("out.xml").find("pain.001.001.03"), std::string::npos);
   EXPECT_EQ(run("NUEBER.02 -o").status, 2);
   EXPECT_EQ(run("NUEBER.02").status, 2);
+  const Ran noFile = run("-o out.xml");
+  EXPECT_EQ(noFile.status, 2);
+  EXPECT_NE(noFile.err.find("finovar-sepa: welche Datei? Aufruf: finovar-sepa DATEI"), std::string::npos)
+      << noFile.err;
+  EXPECT_NE(run("NUEBER.02 --pruef").err.find("finovar-sepa: unbekannte Angabe --pruef."), std::string::npos);
   const std::string command = std::string("'") + FINOVAR_BIN_DIR + "/finovar-sepa' ";
   EXPECT_EQ(std::system((command + "--version | grep -q 'finovar-sepa (FINOVAR)'").c_str()), 0);
   ASSERT_EQ(std::system((command + "--help > '" + path("hilfe.txt").string() + "'").c_str()), 0);

@@ -35,9 +35,10 @@ std::optional<GirocodeArguments> parseGirocodeArguments(const std::vector<std::s
     }
   }
   // Without -o the codes are shown, not written: for the shared parser that
-  // is a check only.
+  // is a check only. Put first, so that it is never taken as the value of
+  // an option the user left without one.
   std::vector<std::string> shared = args;
-  shared.push_back("--pruefen");
+  shared.insert(shared.begin(), "--pruefen");
   std::optional<SepaArguments> selection = parseSepaArguments(shared, problem);
   if (!selection) return std::nullopt;
   selection->checkOnly = false;

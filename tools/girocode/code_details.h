@@ -18,8 +18,8 @@ struct DetailLine {
 // "Überweisung 2 von 6 · Satz 4 aus NUEBER.26".
 std::string codeHeading(const TransferCode& code, std::size_t index, std::size_t total, const std::string& file);
 
-// Empfänger, IBAN, BIC, Betrag (with the DM a record of before 2002 holds),
-// Verwendungszweck, Datum, Auftraggeber and his IBAN.
+// Empfänger, IBAN, BIC, Betrag (with the DM the record holds when its
+// amount is read as DM), Verwendungszweck, Datum, Auftraggeber and his IBAN.
 std::vector<DetailLine> codeDetails(const TransferCode& code);
 
 // The words of `text` in lines that `fits` accepts; a word too long for a

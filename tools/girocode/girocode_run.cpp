@@ -24,12 +24,6 @@ class Run {
   int go();
 
  private:
-  // Whether a record of this date is in the date span; a record whose date
-  // cannot be read is in it (and told when checked).
-  bool selected(const std::string& dateText) const {
-    const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
-    return !d || ((!s_.from || *d >= *s_.from) && (!s_.to || *d <= *s_.to));
-  }
   // First reading: the records that get a code, the others told.
   void gather();
   // The code of record n, read again; nullopt with `problem` when it no
@@ -54,9 +48,8 @@ class Run {
 
 void Run::gather() {
   const long long count = source_->count();
-  if (const long long part = source_->partialBytes(); part > 0 && (s_.lastRecord == 0 || s_.lastRecord > count)) {
-    err_ << "Satz " << count + 1 << ": unvollständig (" << part << " von " << source_->recordLength()
-         << " Bytes), kein Code\n";
+  if (const std::string partial = source_->partialRecordText(s_.lastRecord); !partial.empty()) {
+    err_ << partial << ", kein Code\n";
     ++leftOut_;
   }
   const long long last = s_.lastRecord == 0 ? count : std::min(s_.lastRecord, count);
@@ -67,7 +60,7 @@ void Run::gather() {
       ++leftOut_;
       continue;
     }
-    if (!selected(stored->date)) continue;
+    if (!inDateSpan(s_, stored->date)) continue;
     ++inSelection_;
     const CodeOrReason c = transferCodeOf(*stored, n, conversion_, banks_);
     for (const std::string& note : c.notes) err_ << "Satz " << n << ": " << note << "\n";
@@ -98,7 +91,7 @@ int Run::go() {
          << "\n";
     return 2;
   }
-  conversion_.wholeFile = s_.currency;
+  conversion_ = conversionOf(s_.currency);
   std::string problem;
   source_ = PaymentSource::open(s_.input, *kind, problem);
   if (!source_) {

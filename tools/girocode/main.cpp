@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
        "                   gewöhnliche Datei, ersetzt erst, wenn sie ganz geschrieben ist\n"
        "  --saetze VON-BIS nur diese Sätze (5-9, 5-, -9, 7)\n"
        "  --von, --bis     nur die Sätze dieser Tage\n"
-       "  --waehrung       DM oder EUR für die ganze Datei statt nach dem Datum\n"
+       "  --waehrung       DM oder EUR für die ganze Datei statt nach dem Datum (ohne\n"
+       "                   sie FINOVAR_WAEHRUNG, wenn gesetzt)\n"
        "  --art ART        die Art einer anders benannten Datei (wie bei finovar-export)\n\n"
        "Rückgabewert: 0 jeder Satz bekam seinen Code, 1 Sätze ohne Code oder nichts\n"
        "geschrieben, 2 falscher Aufruf, 128 + n nach dem Signal n.\n"});
@@ -43,8 +44,7 @@ int main(int argc, char** argv) {
   std::string problem;
   const std::optional<finovar::GirocodeArguments> parsed = finovar::parseGirocodeArguments(args, problem);
   if (!parsed) {
-    std::cerr << "finovar-girocode: " << problem << (!problem.empty() && problem.back() == '?' ? "" : ".")
-              << " Aufruf: finovar-girocode DATEI [-o AUSGABE.pdf] (mehr: --help)\n";
+    finovar::tellWrongCall("finovar-girocode", problem, "DATEI [-o AUSGABE.pdf]");
     return 2;
   }
   finovar::requireReadableSettings();

@@ -308,4 +308,13 @@ bool CsvReader::next(CsvRow& row) {
   }
 }
 
+std::string CsvReader::encodingRefusal() const {
+  if (!verdict_.encoding)
+    return "ist keine Textdatei (Zeile " + std::to_string(verdict_.misfitLine) + ": ein Nullbyte oder Steuerzeichen)";
+  if (verdict_.mixed())
+    return "mischt zwei Zeichenkodierungen: Zeile " + std::to_string(verdict_.misfitLine) + " passt nicht zu " +
+           encodingName(verdict_.restOfFile) + ", in dem der Rest der Datei steht";
+  return "";
+}
+
 }  // namespace finovar

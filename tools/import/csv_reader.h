@@ -51,6 +51,9 @@ class CsvReader {
   // The character set the rows are read in; a file that mixes two or is no
   // text is to be refused by the caller (see EncodingVerdict).
   const EncodingVerdict& encoding() const { return verdict_; }
+  // Why the file is refused, to follow its name ("ist keine Textdatei (Zeile
+  // 3: …)", "mischt zwei Zeichenkodierungen: …"); empty when it is read.
+  std::string encodingRefusal() const;
   char separator() const { return separator_; }
   // The number of lines the file holds (a last one without its end included).
   long long lines() const { return lines_; }

@@ -79,19 +79,11 @@ int runImport(const ImportOptions& options, const std::filesystem::path& dataDir
     err << "finovar-import: " << csvName << ": " << why << "\n";
     return 1;
   }
-  const EncodingVerdict& encoding = reader->encoding();
-  if (!encoding.encoding) {
-    err << "finovar-import: " << csvName << " ist keine Textdatei (Zeile " << encoding.misfitLine
-        << ": ein Nullbyte oder Steuerzeichen). Nichts gespeichert.\n";
+  if (const std::string refusal = reader->encodingRefusal(); !refusal.empty()) {
+    err << "finovar-import: " << csvName << " " << refusal << ". Nichts gespeichert.\n";
     return 1;
   }
-  if (encoding.mixed()) {
-    err << "finovar-import: " << csvName << " mischt zwei Zeichenkodierungen: Zeile " << encoding.misfitLine
-        << " passt nicht zu " << encodingName(encoding.restOfFile)
-        << ", in dem der Rest der Datei steht. Nichts gespeichert.\n";
-    return 1;
-  }
-  err << csvName << " gelesen als " << encodingName(*encoding.encoding) << ".\n";
+  err << csvName << " gelesen als " << encodingName(*reader->encoding().encoding) << ".\n";
 
   // Storing: no other program of the suite may work in the directory
   // from the reading of the stored records to the end.

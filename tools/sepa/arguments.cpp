@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/start_values.h"
+#include "tools/sepa/payment.h"
 
 namespace finovar {
 
@@ -13,6 +14,14 @@ std::optional<long long> recordNumber(std::string_view s) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size() || v < 1) return std::nullopt;
   return v;
+}
+
+// The options followed by a value.
+bool takesValue(std::string_view name) {
+  for (const char* o : {"-o", "--ausgabe", "--art", "--version", "--waehrung", "--saetze", "--von", "--bis",
+                        "--ausfuehrung", "--mandate", "--mandatsdatum", "--sequenz"})
+    if (name == o) return true;
+  return false;
 }
 
 // "5-9", "5-", "-9" or "7".
@@ -67,6 +76,11 @@ std::string commandLineOf(const SepaArguments& a, bool debit) {
   return line;
 }
 
+bool inDateSpan(const SepaArguments& a, const std::string& dateText) {
+  const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
+  return !d || ((!a.from || *d >= *a.from) && (!a.to || *d <= *a.to));
+}
+
 bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at) {
   if (args[at].rfind("--version=", 0) == 0) return true;
   if (args[at] != "--version" || at + 1 >= args.size()) return false;
@@ -109,6 +123,9 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
       a.checkOnly = true;
     } else if (name == "--nur-standardregel") {
       a.standardRuleOnly = true;
+    } else if (!takesValue(name)) {
+      problem = "unbekannte Angabe " + name;
+      return std::nullopt;
     } else if (!takeValue()) {
       return std::nullopt;
     } else if (name == "-o" || name == "--ausgabe") {
@@ -145,9 +162,6 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
         return std::nullopt;
       }
       a.sequence = value;
-    } else {
-      problem = "unbekannte Angabe " + name;
-      return std::nullopt;
     }
   }
   if (a.input.empty()) {

@@ -34,6 +34,10 @@ std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& 
 // mandates file gets "--mandatsdatum TT.MM.JJJJ" for the user to fill in.
 std::string commandLineOf(const SepaArguments& a, bool debit);
 
+// Whether a record of this date is in the date span of --von and --bis; a
+// record whose date cannot be read is in it (and told when it is checked).
+bool inDateSpan(const SepaArguments& a, const std::string& dateText);
+
 // Whether `--version` at this place chooses a message version.
 bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at);
 

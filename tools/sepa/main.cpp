@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   std::string problem;
   const std::optional<finovar::SepaArguments> parsed = finovar::parseSepaArguments(args, problem);
   if (!parsed) {
-    std::cerr << "finovar-sepa: " << problem << ". Aufruf: finovar-sepa DATEI -o AUSGABE.xml (mehr: --help)\n";
+    finovar::tellWrongCall("finovar-sepa", problem, "DATEI -o AUSGABE.xml");
     return 2;
   }
   finovar::requireReadableSettings();

@@ -20,18 +20,11 @@ std::optional<std::vector<MandateCsvRow>> readMandateCsv(const std::string& path
     problem = path + ": " + why;
     return std::nullopt;
   }
-  const EncodingVerdict& encoding = reader->encoding();
-  if (!encoding.encoding) {
-    problem = path + " ist keine Textdatei (Zeile " + std::to_string(encoding.misfitLine) +
-              ": ein Nullbyte oder Steuerzeichen)";
+  if (const std::string refusal = reader->encodingRefusal(); !refusal.empty()) {
+    problem = path + " " + refusal;
     return std::nullopt;
   }
-  if (encoding.mixed()) {
-    problem = path + " mischt zwei Zeichenkodierungen: Zeile " + std::to_string(encoding.misfitLine) +
-              " passt nicht zu " + encodingName(encoding.restOfFile) + ", in dem der Rest der Datei steht";
-    return std::nullopt;
-  }
-  readAs = encodingName(*encoding.encoding);
+  readAs = encodingName(*reader->encoding().encoding);
   std::vector<MandateCsvRow> rows;
   CsvRow row;
   while (reader->next(row)) {

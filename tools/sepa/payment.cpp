@@ -4,6 +4,7 @@
 
 #include "banking/sepa_text.h"
 #include "banking/stored_connection.h"
+#include "platform/host/settings.h"
 
 namespace finovar {
 
@@ -85,6 +86,8 @@ StoredPayment storedDebit(const DebitRecord& r) {
           r.partyName,    r.partyBankCode,    r.partyAccountNo,
           r.debitDate,    r.amount,           joined({r.textLine1, r.textLine2, r.textLine3, r.textLine4}, " ")};
 }
+
+Conversion conversionOf(std::optional<Currency> given) { return {given ? given : currencySetting()}; }
 
 Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion, const BankData& banks,
                      const SepaVersion& version) {

@@ -51,6 +51,12 @@ struct Conversion {
   std::optional<Currency> wholeFile;
 };
 
+// The conversion of a run: the currency given on the command line for the
+// whole file, else the one the user set for every year (FINOVAR_WAEHRUNG,
+// the currency the screens name the amounts in, so the file holds what he
+// typed in it), else by the date.
+Conversion conversionOf(std::optional<Currency> given);
+
 // A bank of the payment that computes some IBANs by a rule of its own.
 struct RuleBank {
   std::string bankCode, rule;

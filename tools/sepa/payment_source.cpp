@@ -52,4 +52,11 @@ std::optional<StoredPayment> PaymentSource::read(long long n) {
   return storedDebit(debit_);
 }
 
+std::string PaymentSource::partialRecordText(long long lastRecord) {
+  const long long whole = count(), part = partialBytes();
+  if (part <= 0 || (lastRecord != 0 && lastRecord <= whole)) return "";
+  return "Satz " + std::to_string(whole + 1) + ": unvollständig (" + std::to_string(part) + " von " +
+         std::to_string(recordLength()) + " Bytes)";
+}
+
 }  // namespace finovar

@@ -33,6 +33,10 @@ class PaymentSource {
   long long count() { return file_->count(); }
   // Bytes after the last whole record (a damaged end), 0 when none.
   long long partialBytes();
+  // "Satz 7: unvollständig (100 von 412 Bytes)" when the file ends in part
+  // of a record and the records up to `lastRecord` (0: to the end) reach
+  // it; empty otherwise.
+  std::string partialRecordText(long long lastRecord);
   int recordLength() const { return file_->recordLength(); }
   // Record n as a payment; nullopt when it cannot be read. For a debit the
   // mandate reference is filled from `mandates`.

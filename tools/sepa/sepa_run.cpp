@@ -8,7 +8,6 @@
 
 #include "banking/creditor_id.h"
 #include "banking/sepa_text.h"
-#include "platform/host/settings.h"
 #include "tools/export/record_kinds.h"
 #include "tools/sepa/output_file.h"
 #include "engine/start_values.h"
@@ -67,12 +66,6 @@ class Run {
   std::optional<Payment> paymentOf(long long n, bool tell);
   // Fills a debit's mandate; the reason it cannot go, empty when it can.
   std::string takeMandate(Payment& p);
-  // Whether a record of this date is in the date span; a record whose date
-  // cannot be read is in it (and told).
-  bool selected(const std::string& dateText) const {
-    const std::optional<Date> d = parseDisplayDate(trimmed(dateText));
-    return !d || ((!a_.from || *d >= *a_.from) && (!a_.to || *d <= *a_.to));
-  }
   bool write(OutputFile& out, std::string& problem);
   void summary(bool written);
 
@@ -101,7 +94,7 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
     if (tell) ++leftOut_;
     return std::nullopt;
   }
-  if (!selected(stored->date)) return std::nullopt;
+  if (!inDateSpan(a_, stored->date)) return std::nullopt;
   if (tell) ++inSelection_;
   Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
   RequestedDate when;
@@ -223,9 +216,7 @@ int Run::go() {
     if (!runDate_->why.empty())
       err_ << movedDateText("--ausfuehrung", *a_.execution, *runDate_, kind->kind) << "\n";
   }
-  // The currency the screens name the amounts in, when the user set one for
-  // every year: the file holds what he typed in it.
-  conversion_.wholeFile = a_.currency ? a_.currency : currencySetting();
+  conversion_ = conversionOf(a_.currency);
   source_ = PaymentSource::open(a_.input, *kind, problem);
   if (!source_) {
     err_ << programTag_ << problem << ". Nichts geschrieben.\n";
@@ -242,9 +233,8 @@ int Run::go() {
 
   // First reading: check every record, gather the groups and the totals.
   const long long count = source_->count();
-  if (const long long part = source_->partialBytes(); part > 0 && (a_.lastRecord == 0 || a_.lastRecord > count)) {
-    err_ << "Satz " << count + 1 << ": unvollständig (" << part << " von " << source_->recordLength()
-         << " Bytes), nicht übernommen\n";
+  if (const std::string partial = source_->partialRecordText(a_.lastRecord); !partial.empty()) {
+    err_ << partial << ", nicht übernommen\n";
     ++leftOut_;
   }
   if (count > UINT32_MAX) {
