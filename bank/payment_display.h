@@ -38,11 +38,13 @@ struct PaymentListing {
 };
 
 // Clears the screen and lists records 1 to `count` one by one (each line
-// its text, three blanks and the amount "######.## DM" or "######.##EUR"),
+// its text, three blanks and the amount "######.## DM", or two blanks and
+// "######.## EUR"),
 // a key after each line (ESC ends early, the line on the screen not
 // counted), then the total, the sum of the amounts as the lines show them.
-// An amount that is no number or too large to count (a damaged record) is
-// listed as "*" and left out of the total; how many were left out is told
+// An amount that is no number (a damaged record) is listed as "*", one too
+// large for its place as "zu groß"; one that cannot be counted is left out
+// of the total; how many were left out is told
 // at row 23.
 // Closes all files at the end.
 void listPayments(BankProgram& p, long long count, const PaymentListing& l);

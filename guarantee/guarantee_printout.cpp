@@ -8,7 +8,7 @@ namespace finovar {
 
 namespace {
 // From the end of "Sicherheit    : ######.## DM" (column 35) to column 75,
-// the end of the rules.
+// the end of the rules; " EUR" takes one of them.
 constexpr int kPrintoutRoom = 40;
 }  // namespace
 
@@ -27,7 +27,9 @@ std::string guaranteePrintout(const GuaranteeRecord& r, Currency currency) {
   w.line(10).at(8, "Bauvorhaben   : " + fitted(r.buildingProject, 37));
   // Nothing may move the label's column: a wider amount takes the blanks
   // after it, up to where the rules end.
-  w.line(11).at(8, "Sicherheit    : " + amountWithin(r.securityAmount, 6, kPrintoutRoom) + currencyAfterAmount(currency));
+  w.line(11).at(8, "Sicherheit    : " + amountWithin(r.securityAmount, 6,
+                                                            kPrintoutRoom - (currency == Currency::EUR ? 1 : 0)) +
+                      currencyAfterAmount(currency));
   w.line(13).at(8, cp437("Art der ausgeführten Arbeiten: ") + fitted(r.workDone, 37));
   w.line(14).at(8, rule);
   w.line(15).code(printcode::EmphasisOff);

@@ -1,6 +1,7 @@
 // PrintGuarantee and ReportByDueYear: the printout byte for byte, the due
 // year as text, the printer faults, and the cards of the screen report.
 #include "tests/guarantee/garvel_fixture.h"
+#include "tests/platform/scratch.h"
 
 namespace finovar::testing {
 namespace {
@@ -169,6 +170,25 @@ TEST_F(GarvelRun, WideYearTotalsAndAmountsAreShownWholeOrSaidToBeTooLarge) {
   EXPECT_FALSE(run(std::string(kReport) + "91D"));
   EXPECT_NE(host->printer.bytes.find("Sicherheit    : 1234567.89 DM\r\n"), std::string::npos) << host->printer.bytes;
   EXPECT_NE(host->printer.bytes.find("Sicherheit    : 99999999.99 DM\r\n"), std::string::npos);
+  // In euro the currency takes the blank before the frame: a total of eight
+  // places no longer fits there, and nothing is written over the frame.
+  testing::Setting euro("FINOVAR_WAEHRUNG", "EUR");
+  const struct {
+    std::vector<double> amounts;
+    const char* total;
+  } euroCases[] = {
+      {std::vector<double>(11, 100000.0), "= 1100000.00 EUR│"},
+      {{99999999.99}, "=    zu groß EUR│"},
+      {{123.45}, "=     123.45 EUR│"},
+  };
+  for (const auto& c : euroCases) {
+    SetUp();
+    std::vector<GuaranteeRecord> records;
+    for (double a : c.amounts) records.push_back(guarantee("1", "31.12.1991", a, "Huber"));
+    store(records);
+    EXPECT_FALSE(run(std::string(kReport) + "91B" + std::string(c.amounts.size(), 'x')));
+    EXPECT_EQ(row(21, 60, 17), c.total) << screen();
+  }
 }
 
 }  // namespace
