@@ -13,7 +13,7 @@ int currencyWidth(std::optional<Currency> currency) {
   return currency ? static_cast<int>(currencyAfterAmount(*currency).size()) : 0;
 }
 int freeAfter(std::optional<Currency> currency, int after) {
-  const int beyondDM = currency ? currencyWidth(currency) - 3 : 0;
+  const int beyondDM = currency ? currencyWiderThanDM(*currency) : 0;
   return after > beyondDM ? after - beyondDM : 0;
 }
 

@@ -22,15 +22,9 @@ ExitCode askRunningNumber(BankProgram& p, const char* message, long long count, 
   return code;
 }
 
-namespace {
-
 // The lines and the total end with the currency in the last column: " EUR"
 // is one column wider than " DM", so the amount before it starts one column
 // further left, in the blanks that stand before it.
-int currencyWiderThanDM(Currency c) { return static_cast<int>(currencyAfterAmount(c).size()) - 3; }
-
-}  // namespace
-
 void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   Host& host = p.host;
   VideoMemory& v = host.video;

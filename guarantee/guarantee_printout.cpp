@@ -28,7 +28,7 @@ std::string guaranteePrintout(const GuaranteeRecord& r, Currency currency) {
   // Nothing may move the label's column: a wider amount takes the blanks
   // after it, up to where the rules end.
   w.line(11).at(8, "Sicherheit    : " + amountWithin(r.securityAmount, 6,
-                                                            kPrintoutRoom - (currency == Currency::EUR ? 1 : 0)) +
+                                                            kPrintoutRoom - currencyWiderThanDM(currency)) +
                       currencyAfterAmount(currency));
   w.line(13).at(8, cp437("Art der ausgeführten Arbeiten: ") + fitted(r.workDone, 37));
   w.line(14).at(8, rule);

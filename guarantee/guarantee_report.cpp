@@ -75,7 +75,7 @@ void screenReport(GarvelProgram& p, const std::string& year) {
   v.resetScrollWindow();
   // " ######.## DM" after the "=": a wider total takes the leading blank,
   // then the blank before the frame (which " EUR" already takes).
-  const int beforeFrame = 1 - (static_cast<int>(currencyAfterAmount(currency).size()) - 3);
+  const int beforeFrame = 1 - currencyWiderThanDM(currency);
   const std::string sum = amountWithin(total.totalOrNaN(), 6, 1 + beforeFrame);
   v.writeAt(21, 62, (amountShift(sum, 6, 1) ? "" : " ") + sum + currencyAfterAmount(currency), kInverse);
   p.say(cp437("▐      Keine Urkunde mehr für das gewählte Jahr gefunden.     ▐"));

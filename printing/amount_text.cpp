@@ -91,6 +91,7 @@ double ShownSum::totalOrNaN() const {
 }
 
 std::string currencyAfterAmount(Currency c) { return " " + std::string(currencyName(c)); }
+int currencyWiderThanDM(Currency c) { return static_cast<int>(currencyAfterAmount(c).size()) - 3; }
 std::string amountWithCurrency(float value, Currency c, int integerPlaces) {
   return amountText(value, integerPlaces) + currencyAfterAmount(c);
 }

@@ -26,6 +26,9 @@ std::string amountText(double value, int integerPlaces = 6);
 std::string amountWithCurrency(float value, Currency c, int integerPlaces = 6);
 std::string amountWithCurrency(double value, Currency c, int integerPlaces = 6);
 std::string currencyAfterAmount(Currency c);  // " DM" / " EUR"
+// The columns the currency after an amount takes beyond those of " DM" (1
+// for " EUR"): the places laid out for DM give them up.
+int currencyWiderThanDM(Currency c);
 
 // The amount for a place that has `room` free columns beside the format
 // (before its first column, or after its end where the line has blanks
