@@ -145,19 +145,26 @@ namespace finovar::testing {
 namespace {
 
 // A year total of a million or more takes the leading blank and the blank
-// before the frame; one wider still says so. The printout's amount takes
-// the blanks after it.
+// before the frame; one wider still says so. In euro the currency takes the
+// blank before the frame, so a total of eight places no longer fits there
+// and nothing is written over the frame. The printout's amount takes the
+// blanks after it.
 TEST_F(GarvelRun, WideYearTotalsAndAmountsAreShownWholeOrSaidToBeTooLarge) {
   const struct {
+    const char* currency;
     std::vector<double> amounts;
     const char* total;  // row 21, columns 60 to 76
   } cases[] = {
-      {std::vector<double>(11, 100000.0), "= 1100000.00 DM │"},
-      {{99999999.99}, "= 99999999.99 DM│"},
-      {{99999999.99, 1.0}, "=    zu groß DM │"},
-      {{123.45}, "=     123.45 DM │"},
+      {"DM", std::vector<double>(11, 100000.0), "= 1100000.00 DM │"},
+      {"DM", {99999999.99}, "= 99999999.99 DM│"},
+      {"DM", {99999999.99, 1.0}, "=    zu groß DM │"},
+      {"DM", {123.45}, "=     123.45 DM │"},
+      {"EUR", std::vector<double>(11, 100000.0), "= 1100000.00 EUR│"},
+      {"EUR", {99999999.99}, "=    zu groß EUR│"},
+      {"EUR", {123.45}, "=     123.45 EUR│"},
   };
   for (const auto& c : cases) {
+    testing::Setting currency("FINOVAR_WAEHRUNG", c.currency);
     SetUp();
     std::vector<GuaranteeRecord> records;
     for (double a : c.amounts) records.push_back(guarantee("1", "31.12.1991", a, "Huber"));
@@ -170,25 +177,6 @@ TEST_F(GarvelRun, WideYearTotalsAndAmountsAreShownWholeOrSaidToBeTooLarge) {
   EXPECT_FALSE(run(std::string(kReport) + "91D"));
   EXPECT_NE(host->printer.bytes.find("Sicherheit    : 1234567.89 DM\r\n"), std::string::npos) << host->printer.bytes;
   EXPECT_NE(host->printer.bytes.find("Sicherheit    : 99999999.99 DM\r\n"), std::string::npos);
-  // In euro the currency takes the blank before the frame: a total of eight
-  // places no longer fits there, and nothing is written over the frame.
-  testing::Setting euro("FINOVAR_WAEHRUNG", "EUR");
-  const struct {
-    std::vector<double> amounts;
-    const char* total;
-  } euroCases[] = {
-      {std::vector<double>(11, 100000.0), "= 1100000.00 EUR│"},
-      {{99999999.99}, "=    zu groß EUR│"},
-      {{123.45}, "=     123.45 EUR│"},
-  };
-  for (const auto& c : euroCases) {
-    SetUp();
-    std::vector<GuaranteeRecord> records;
-    for (double a : c.amounts) records.push_back(guarantee("1", "31.12.1991", a, "Huber"));
-    store(records);
-    EXPECT_FALSE(run(std::string(kReport) + "91B" + std::string(c.amounts.size(), 'x')));
-    EXPECT_EQ(row(21, 60, 17), c.total) << screen();
-  }
 }
 
 }  // namespace
