@@ -181,7 +181,6 @@ void TtyTerminal::present(const VideoMemory& video) {
 }
 
 void TtyTerminal::handleSignals() {
-  guard_->drain();
   bool redraw = false;
   if (guard_->takeContinued()) {  // the shell may have set its own modes while we were stopped
     guard_->enterRaw();
