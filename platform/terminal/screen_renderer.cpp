@@ -1,7 +1,6 @@
 #include "platform/terminal/screen_renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,22 +73,36 @@ void appendSgrParam(std::string& out, bool& first, int n) {
 
 bool sameRow(const Cell* a, const Cell* b) { return std::memcmp(a, b, kRowBytes) == 0; }
 
-// A cell as one number: rows are counted cell by cell in a loop the
-// compiler can do many cells at a time.
-std::uint16_t bitsOf(Cell c) { return std::bit_cast<std::uint16_t>(c); }
+// How many cells of two rows differ, four cells (one 64-bit word) at a
+// time: a cell's two bytes folded into its low byte, which a carry then
+// turns into one bit per cell, summed by a multiply.
+int differingCells(const Cell* a, const Cell* b) {
+  static_assert(kCols % 4 == 0);
+  constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFULL, kLowBits = 0x0001000100010001ULL;
+  int n = 0;
+  for (int c = 0; c < kCols; c += 4) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + c, sizeof x);
+    std::memcpy(&y, b + c, sizeof y);
+    std::uint64_t d = x ^ y;
+    d = (d | (d >> 8)) & kLowBytes;
+    d = ((d + kLowBytes) >> 8) & kLowBits;
+    n += static_cast<int>((d * kLowBits) >> 48);
+  }
+  return n;
+}
 
 // About the bytes that bring row `have` to row `want` (a cursor move and the changed cells).
 int rowCost(const Cell* have, const Cell* want, bool unknown) {
   if (unknown) return kCols + 8;
   if (sameRow(have, want)) return 0;
-  int cost = 8;
-  for (int c = 0; c < kCols; ++c) cost += bitsOf(have[c]) != bitsOf(want[c]);
-  return cost;
+  return 8 + differingCells(have, want);
 }
 
 int blankRowCost(Cell blank, const Cell* want) {
-  int cost = 0;
-  for (int c = 0; c < kCols; ++c) cost += bitsOf(want[c]) != bitsOf(blank);
+  std::array<Cell, kCols> blanks;
+  blanks.fill(blank);
+  const int cost = differingCells(blanks.data(), want);
   return cost > 0 ? cost + 8 : 0;
 }
 
