@@ -59,9 +59,12 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
       v.writeAt(18, col, part, v.attribute());
       col += static_cast<int>(part.size());
     }
+    // The line's cents counted before the wait, added once its key has come.
+    ShownSum shown;
+    shown.add(line.amount);
     if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
     if (l.secondKeyWait) readKey(host);
-    total.add(line.amount);
+    total.add(shown);
   }
   v.resetScrollWindow();
   v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
