@@ -34,22 +34,31 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   v.writeAt(2, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
   v.writeAt(22, 1, std::string(80, static_cast<char>(205)), makeAttr(7, 0));
   v.setColour(15, 0);
+  // Three blanks before the amount (two before one in euro); a wider
+  // amount takes all but one of them.
+  const int blanks = 3 - currencyWiderThanDM(p.currency);
+  const std::string currency = currencyAfterAmount(p.currency);
+  ListLine line;  // its text keeps its room from one record to the next
   for (long long n = 1; n <= count; ++n) {
     v.setScrollWindow(3, 20);
-    ListLine line;
     if (!l.lineOf(n, line)) break;
     if (!line.listed) continue;
     v.writeAt(18, 2, cp437(numberText(static_cast<double>(n))) + " ", v.attribute());
-    // Three blanks before the amount (two before one in euro); a wider
-    // amount takes all but one of them.
-    const int blanks = 3 - currencyWiderThanDM(p.currency);
+    // The line's parts one after the other from column 10.
     const std::string amount = amountWithin(line.amount, 6, blanks - 1);
-    v.writeAt(18, 10, line.text + std::string(static_cast<std::size_t>(blanks - amountShift(amount, 6)), ' ') +
-                         amount + currencyAfterAmount(p.currency),
-              v.attribute());
+    const auto gap = static_cast<std::size_t>(blanks - amountShift(amount, 6));
+    int col = 10;
+    for (std::string_view part : {std::string_view(line.text), std::string_view("   ").substr(0, gap),
+                                  std::string_view(amount), std::string_view(currency)}) {
+      v.writeAt(18, col, part, v.attribute());
+      col += static_cast<int>(part.size());
+    }
+    // The line's cents counted before the wait, added once its key has come.
+    ShownSum shown;
+    shown.add(line.amount);
     if (scrollAndWait(host, l.escAborts) == ListStep::Aborted) break;
     if (l.secondKeyWait) readKey(host);
-    total.add(line.amount);
+    total.add(shown);
   }
   v.resetScrollWindow();
   v.writeAt(20, 1, std::string(80, static_cast<char>(196)), v.attribute());
@@ -57,7 +66,7 @@ void listPayments(BankProgram& p, long long count, const PaymentListing& l) {
   v.writeAt(21, 2, totalLine, v.attribute());
   const int sumColumn = 69 - currencyWiderThanDM(p.currency);
   const std::string sum = amountWithin(total.total(), 6, sumColumn - (2 + static_cast<int>(totalLine.size())) - 1);
-  v.writeAt(21, sumColumn - amountShift(sum, 6), sum + currencyAfterAmount(p.currency), v.attribute());
+  v.writeAt(21, sumColumn - amountShift(sum, 6), sum + currency, v.attribute());
   if (total.leftOut)
     v.writeAt(23, 2, cp437("Nicht in der Summe:") + numberText(static_cast<double>(total.leftOut)) +
                          cp437(" Betrag/Beträge, die keine Zahl sind (Datei beschädigt)"),

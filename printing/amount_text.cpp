@@ -13,37 +13,32 @@ namespace finovar {
 
 namespace {
 
-// The value rounded to hundredths as one string of digits (at least three,
-// no leading zeros beyond them) and its sign: the cents of exactCents, or
-// for a value too large to count them (a whole number then) all its digits.
-struct RoundedCents {
-  bool negative = false;
-  std::string digits;
-};
-
-RoundedCents roundCents(double value) {
-  RoundedCents out;
-  if (const std::optional<long long> cents = exactCents(value)) {
-    out.negative = *cents < 0;
-    out.digits = std::to_string(out.negative ? -*cents : *cents);
-    if (out.digits.size() < 3) out.digits.insert(0, 3 - out.digits.size(), '0');
-    return out;
-  }
-  char buf[400];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 0);
-  out.negative = value < 0;
-  out.digits = std::string(buf, res.ptr) + "00";
-  return out;
-}
-
 template <typename T>
 std::string formatAmount(T value, int integerPlaces) {
   const std::size_t width = static_cast<std::size_t>(integerPlaces) + 3;
   if (!std::isfinite(value)) return std::string(width, '*');
-  const RoundedCents cents = roundCents(value);
-  const std::string& d = cents.digits;
-  std::string out = d.substr(0, d.size() - 2) + "." + d.substr(d.size() - 2);
-  if (cents.negative) out.insert(out.begin(), '-');
+  if (const std::optional<long long> cents = exactCents(value)) {
+    // The cents written from the last digit backwards into one
+    // buffer, the string made once.
+    char buf[32];
+    char* p = buf + sizeof buf;
+    unsigned long long rest = static_cast<unsigned long long>(*cents < 0 ? -*cents : *cents);
+    for (int place = 0; place < 3 || rest > 0; ++place) {
+      if (place == 2) *--p = '.';
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    if (*cents < 0) *--p = '-';
+    const auto size = static_cast<std::size_t>(buf + sizeof buf - p);
+    std::string out(size < width ? width - size : 0, ' ');
+    out.append(p, size);
+    return out;
+  }
+  // Too large to count its cents: a whole number, all its digits.
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 0);
+  std::string out = value < 0 ? "-" : "";
+  out.append(buf, res.ptr).append(".00");
   if (out.size() < width) out.insert(out.begin(), width - out.size(), ' ');
   return out;
 }

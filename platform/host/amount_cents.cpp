@@ -6,6 +6,19 @@ namespace finovar {
 
 std::optional<long long> exactCents(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 0x1p56) return std::nullopt;
+  // The usual amount, a single as stored (below 2^45): its significand has
+  // at most 24 bits and 100 = 25 * 4 takes 5 more, so a * 100 (at most 29
+  // significant bits, below 2^52) is exact in a double, and so are its
+  // whole part w (the conversion cuts it off) and what is left, a * 100 - w
+  // (a double minus its whole part loses nothing). Half a cent and more
+  // goes up, as below.
+  const double a = std::fabs(value);
+  if (a < 0x1p45 && static_cast<double>(static_cast<float>(a)) == a) {
+    const double scaled = a * 100;
+    const auto whole = static_cast<long long>(scaled);
+    const long long cents = whole + (scaled - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+    return value < 0 ? -cents : cents;
+  }
   // |value| = m / 2^shift with m a whole number of at most 53 bits, so
   // m * 100 (below 2^60) and the rounding below are exact.
   int exponent = 0;

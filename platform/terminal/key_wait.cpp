@@ -13,6 +13,9 @@ bool waitForTerminal(int fd, TtyGuard& guard, KeyDecoder& decoder, int waitMs) {
     if (errno != EINTR) guard.requestEnd();
     return false;
   }
+  // The wake only says a signal came (its flags tell which): emptied when
+  // it is there, so that a key costs no read of it.
+  if (fds[1].revents & POLLIN) guard.drain();
   if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return false;
   char buf[256];
   const ssize_t n = read(fd, buf, sizeof buf);

@@ -7,7 +7,8 @@
 namespace finovar {
 
 // Waits at most `waitMs` (-1: without limit) for bytes from the terminal
-// on `fd` or a signal, and gives the bytes that came to `decoder`. When the
+// on `fd` or a signal, and gives the bytes that came to `decoder` (the
+// guard's wake is emptied when it woke the wait). When the
 // terminal has gone (or cannot be waited for) the guard is told to end.
 // True when bytes came.
 bool waitForTerminal(int fd, TtyGuard& guard, KeyDecoder& decoder, int waitMs);

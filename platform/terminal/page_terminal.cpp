@@ -100,7 +100,6 @@ void PageTerminal::show(const std::vector<PageRow>& rows) {
 PageTerminal::Input PageTerminal::next() {
   using Clock = std::chrono::steady_clock;
   while (guard_) {
-    guard_->drain();
     if (guard_->endRequested()) break;
     if (guard_->takeContinued()) {
       // A stop gave the terminal back as it was: take it again.

@@ -22,22 +22,21 @@ struct Glyph {
   std::uint8_t size;
 };
 
-const std::array<Glyph, 256>& glyphs() {
-  static const auto table = [] {
-    std::array<Glyph, 256> t{};
-    for (int code = 0; code < 256; ++code) {
-      std::string utf8;
-      appendUtf8(utf8, cp437ToUnicode(static_cast<std::uint8_t>(code)));
-      t[code].size = static_cast<std::uint8_t>(utf8.size());
-      std::memcpy(t[code].bytes, utf8.data(), utf8.size());
-    }
-    return t;
-  }();
-  return table;
-}
+// Built before main (the code table is a constant), so that a cell drawn
+// asks no guard of a local static.
+const std::array<Glyph, 256> kGlyphTable = [] {
+  std::array<Glyph, 256> t{};
+  for (int code = 0; code < 256; ++code) {
+    std::string utf8;
+    appendUtf8(utf8, cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    t[code].size = static_cast<std::uint8_t>(utf8.size());
+    std::memcpy(t[code].bytes, utf8.data(), utf8.size());
+  }
+  return t;
+}();
 
 void appendGlyph(std::string& out, std::uint8_t code) {
-  const Glyph& g = glyphs()[code];
+  const Glyph& g = kGlyphTable[code];
   out.append(g.bytes, g.size);
 }
 
@@ -74,18 +73,36 @@ void appendSgrParam(std::string& out, bool& first, int n) {
 
 bool sameRow(const Cell* a, const Cell* b) { return std::memcmp(a, b, kRowBytes) == 0; }
 
+// How many cells of two rows differ, four cells (one 64-bit word) at a
+// time: a cell's two bytes folded into its low byte, which a carry then
+// turns into one bit per cell, summed by a multiply.
+int differingCells(const Cell* a, const Cell* b) {
+  static_assert(kCols % 4 == 0);
+  constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFULL, kLowBits = 0x0001000100010001ULL;
+  int n = 0;
+  for (int c = 0; c < kCols; c += 4) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + c, sizeof x);
+    std::memcpy(&y, b + c, sizeof y);
+    std::uint64_t d = x ^ y;
+    d = (d | (d >> 8)) & kLowBytes;
+    d = ((d + kLowBytes) >> 8) & kLowBits;
+    n += static_cast<int>((d * kLowBits) >> 48);
+  }
+  return n;
+}
+
 // About the bytes that bring row `have` to row `want` (a cursor move and the changed cells).
 int rowCost(const Cell* have, const Cell* want, bool unknown) {
   if (unknown) return kCols + 8;
   if (sameRow(have, want)) return 0;
-  int cost = 8;
-  for (int c = 0; c < kCols; ++c) cost += have[c] == want[c] ? 0 : 1;
-  return cost;
+  return 8 + differingCells(have, want);
 }
 
 int blankRowCost(Cell blank, const Cell* want) {
-  int cost = 0;
-  for (int c = 0; c < kCols; ++c) cost += want[c] == blank ? 0 : 1;
+  std::array<Cell, kCols> blanks;
+  blanks.fill(blank);
+  const int cost = differingCells(blanks.data(), want);
   return cost > 0 ? cost + 8 : 0;
 }
 
@@ -214,7 +231,7 @@ void ScreenRenderer::moveTo(int row, int col, const VideoMemory& video, std::str
     int bytes = 0;
     for (int c = col_; c < col && bytes < best.size; ++c) {
       const Cell cell = want[c - 1];
-      bytes = cell.attr == attr_ && cell == have[c - 1] ? bytes + glyphs()[cell.ch].size : best.size;
+      bytes = cell.attr == attr_ && cell == have[c - 1] ? bytes + kGlyphTable[cell.ch].size : best.size;
     }
     if (bytes < best.size) fillFrom = col_;
   }
@@ -371,8 +388,8 @@ void ScreenRenderer::drawRow(int row, const VideoMemory& video, std::string& out
   for (int col = 1; col <= kCols; ++col) {
     const Cell cell = want[col - 1];
     if (!all && have[col - 1] == cell) continue;
-    moveTo(row, col, video, out);
-    setAttribute(cell.attr, out);
+    if (row_ != row || col_ != col) moveTo(row, col, video, out);
+    if (attr_ != cell.attr) setAttribute(cell.attr, out);
     appendGlyph(out, cell.ch);
     have[col - 1] = cell;
     // After column 80 the terminal waits to wrap: the next cell needs a move.

@@ -164,10 +164,10 @@ void TtyTerminal::showNotice() {
 
 void TtyTerminal::present(const VideoMemory& video) {
   if (!guard_) return;  // finished
-  if (&video != &last_) last_ = video;
   presented_ = true;
   checkSize();
   if (tooSmall_) {
+    if (&video != &last_) last_ = video;
     if (!noticeShown_) showNotice();
     return;
   }
@@ -178,10 +178,11 @@ void TtyTerminal::present(const VideoMemory& video) {
   frameBytes_.clear();  // the buffer stays, no allocation per frame
   renderer_.frame(video, frameBytes_);
   if (!frameBytes_.empty()) writeAll(frameBytes_);
+  // Kept for a redraw after a resize or a stop: copied once the frame is out.
+  if (&video != &last_) last_ = video;
 }
 
 void TtyTerminal::handleSignals() {
-  guard_->drain();
   bool redraw = false;
   if (guard_->takeContinued()) {  // the shell may have set its own modes while we were stopped
     guard_->enterRaw();
