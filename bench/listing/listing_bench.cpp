@@ -101,6 +101,8 @@ bool typeUntil(Child& c, std::string keys, const std::string& marker) {
     if (Clock::now() > limit) return false;
     pollfd p{c.master, static_cast<short>(POLLIN | (keys.empty() ? 0 : POLLOUT)), 0};
     if (::poll(&p, 1, 1000) <= 0) continue;
+    // The program ended (or never started): nothing more will come.
+    if ((p.revents & (POLLHUP | POLLERR)) && !(p.revents & POLLIN)) return false;
     if (p.revents & POLLIN) {
       const ssize_t n = ::read(c.master, buf, sizeof buf);
       if (n <= 0) return false;
@@ -255,7 +257,9 @@ double median(const std::vector<double>& v) { return finovar::bench::medianOf(v,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) gProgram = argv[1];
+  // The program is started in the data folder: a name relative to here
+  // would not be found there.
+  if (argc > 1) gProgram = std::filesystem::absolute(argv[1]).string();
   if (std::system("command -v less > /dev/null 2>&1") != 0) {
     std::printf("listing_bench: less is not installed, nothing to compare with\n");
     return 0;
