@@ -1,5 +1,9 @@
 #include "banking/sepa_text.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "platform/terminal/cp437.h"
 
 namespace finovar {
@@ -48,18 +52,32 @@ std::string_view spelled(char32_t c) {
   }
 }
 
+// What each byte of the code page becomes, in a text or in a reference
+// (where blanks and slashes are hyphens).
+struct Pieces {
+  std::array<std::string, 256> text, reference;
+  Pieces() {
+    for (int byte = 0; byte < 256; ++byte) {
+      const char32_t c = cp437ToUnicode(static_cast<unsigned char>(byte));
+      text[byte] = inSepaSet(c) ? std::string(1, static_cast<char>(c)) : std::string(spelled(c));
+      reference[byte] = text[byte];
+      for (char& p : reference[byte])
+        if (p == ' ' || p == '/') p = '-';
+    }
+  }
+};
+
 std::string converted(std::string_view cp437Text, std::size_t maxLength, bool reference) {
+  static const Pieces pieces;
+  const std::array<std::string, 256>& table = reference ? pieces.reference : pieces.text;
   const std::size_t end = cp437Text.find_last_not_of(' ');
   const std::size_t begin = cp437Text.find_first_not_of(' ');
   if (end == std::string_view::npos) return "";
   cp437Text = cp437Text.substr(begin, end + 1 - begin);
   std::string out;
+  out.reserve(std::min(cp437Text.size(), maxLength));
   for (char byte : cp437Text) {
-    const char32_t c = cp437ToUnicode(static_cast<unsigned char>(byte));
-    std::string piece = inSepaSet(c) ? std::string(1, static_cast<char>(c)) : std::string(spelled(c));
-    if (reference)
-      for (char& p : piece)
-        if (p == ' ' || p == '/') p = '-';
+    const std::string& piece = table[static_cast<unsigned char>(byte)];
     if (piece == " " && (out.empty() || out.back() == ' ')) continue;
     if (out.size() + piece.size() > maxLength) break;
     out += piece;
