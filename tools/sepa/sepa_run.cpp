@@ -77,6 +77,7 @@ class Run {
   DebitTerms terms_;
   MandateBook mandates_;
   Conversion conversion_;
+  SideCache sides_;
   std::vector<Group> groups_;
   Totals totals_;
   long long leftOut_ = 0, inSelection_ = 0, moved_ = 0, ruleRecords_ = 0;
@@ -96,7 +97,7 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
   }
   if (!inDateSpan(a_, stored->date)) return std::nullopt;
   if (tell) ++inSelection_;
-  Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
+  Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_, &sides_);
   RequestedDate when;
   if (c.payment) {
     when = runDate_ ? *runDate_ : requestedDate(c.payment->date, earliest_, c_.today);
