@@ -17,11 +17,12 @@ std::string trimmed(std::string_view field) {
 namespace {
 
 // The non-empty parts, trimmed, joined by `separator`.
-std::string joined(std::initializer_list<std::string> parts, const char* separator) {
+std::string joined(std::initializer_list<std::string_view> parts, const char* separator) {
   std::string out;
-  for (const std::string& p : parts) {
-    const std::string t = trimmed(p);
-    if (t.empty()) continue;
+  for (const std::string_view p : parts) {
+    const std::size_t b = p.find_first_not_of(' ');
+    if (b == std::string_view::npos) continue;
+    const std::string_view t = p.substr(b, p.find_last_not_of(' ') + 1 - b);
     if (!out.empty()) out += separator;
     out += t;
   }
