@@ -1,5 +1,6 @@
 #include "banking/bank_code_file.h"
 
+#include <array>
 #include <fstream>
 
 #include "banking/bank_data.h"
@@ -32,20 +33,38 @@ constexpr std::size_t kNameAt = 9, kNameLength = 58, kPlaceAt = 72, kPlaceLength
 }  // namespace
 
 void forEachBankCodeLine(std::istream& in, const std::function<void(std::string_view)>& each) {
+  // Read in blocks from the stream's buffer: a character at a time through
+  // the stream costs more than the rest of the parsing.
+  std::streambuf* const buffer = in.rdbuf();
+  std::array<char, 64 * 1024> block;
   std::string line;
-  while (true) {
-    line.clear();
-    bool tooLong = false;
-    int c;
-    while ((c = in.get()) != EOF && c != '\n') {
-      if (line.size() < kMaxBankCodeLine) line += static_cast<char>(c);
-      else tooLong = true;
+  bool tooLong = false;
+  const auto lineEnds = [&] {
+    if (!tooLong) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      each(line);
     }
-    if (c == EOF && line.empty()) break;
-    if (tooLong) continue;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    each(line);
+    line.clear();
+    tooLong = false;
+  };
+  while (buffer) {
+    const std::streamsize got = buffer->sgetn(block.data(), static_cast<std::streamsize>(block.size()));
+    if (got <= 0) break;
+    std::string_view rest(block.data(), static_cast<std::size_t>(got));
+    while (!rest.empty()) {
+      const std::size_t newline = rest.find('\n');
+      const std::string_view piece = rest.substr(0, newline);
+      const std::size_t room = kMaxBankCodeLine - line.size();
+      line.append(piece.substr(0, room));
+      tooLong = tooLong || piece.size() > room;
+      if (newline == std::string_view::npos) break;
+      lineEnds();
+      rest.remove_prefix(newline + 1);
+    }
   }
+  // The last line without its newline.
+  if (!line.empty()) lineEnds();
+  in.setstate(std::ios::eofbit);
 }
 
 std::optional<BankCodeRecord> parseBankCodeLine(std::string_view line) {

@@ -1,5 +1,9 @@
 #include "banking/sepa_text.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "platform/terminal/cp437.h"
 
 namespace finovar {
@@ -48,21 +52,45 @@ std::string_view spelled(char32_t c) {
   }
 }
 
+// What a byte of the code page becomes: one or two characters.
+struct Piece {
+  char text[2] = {};
+  unsigned char length = 0;
+  bool blank() const { return length == 1 && text[0] == ' '; }
+};
+
+// What each byte of the code page becomes, in a text or in a reference
+// (where blanks and slashes are hyphens).
+struct Pieces {
+  std::array<Piece, 256> text, reference;
+  Pieces() {
+    for (int byte = 0; byte < 256; ++byte) {
+      const char32_t c = cp437ToUnicode(static_cast<unsigned char>(byte));
+      const std::string spelling = inSepaSet(c) ? std::string(1, static_cast<char>(c)) : std::string(spelled(c));
+      Piece& t = text[byte];
+      t.length = static_cast<unsigned char>(std::min(spelling.size(), sizeof t.text));  // every spelling fits
+      for (std::size_t i = 0; i < t.length; ++i) t.text[i] = spelling[i];
+      reference[byte] = t;
+      for (std::size_t i = 0; i < t.length; ++i)
+        if (t.text[i] == ' ' || t.text[i] == '/') reference[byte].text[i] = '-';
+    }
+  }
+};
+
 std::string converted(std::string_view cp437Text, std::size_t maxLength, bool reference) {
+  static const Pieces pieces;
+  const std::array<Piece, 256>& table = reference ? pieces.reference : pieces.text;
   const std::size_t end = cp437Text.find_last_not_of(' ');
   const std::size_t begin = cp437Text.find_first_not_of(' ');
   if (end == std::string_view::npos) return "";
   cp437Text = cp437Text.substr(begin, end + 1 - begin);
   std::string out;
+  out.reserve(std::min(2 * cp437Text.size(), maxLength));
   for (char byte : cp437Text) {
-    const char32_t c = cp437ToUnicode(static_cast<unsigned char>(byte));
-    std::string piece = inSepaSet(c) ? std::string(1, static_cast<char>(c)) : std::string(spelled(c));
-    if (reference)
-      for (char& p : piece)
-        if (p == ' ' || p == '/') p = '-';
-    if (piece == " " && (out.empty() || out.back() == ' ')) continue;
-    if (out.size() + piece.size() > maxLength) break;
-    out += piece;
+    const Piece& piece = table[static_cast<unsigned char>(byte)];
+    if (piece.blank() && (out.empty() || out.back() == ' ')) continue;
+    if (out.size() + piece.length > maxLength) break;
+    out.append(piece.text, piece.length);
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;

@@ -142,6 +142,12 @@ class RecordLayout {
   // Bytes shorter than the layout read as blanks (numbers as 0).
   Record decode(std::string_view bytes) const {
     Record r{};
+    decodeInto(bytes, r);
+    return r;
+  }
+  // The same into a record read before, its texts' storage used again: a
+  // tool reading a file record by record allocates nothing per record.
+  void decodeInto(std::string_view bytes, Record& r) const {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const auto& f = fields_[i];
       const std::size_t pos = offsets_[i];
@@ -149,10 +155,11 @@ class RecordLayout {
           [&](auto member) {
             using M = decltype(member);
             if constexpr (std::is_same_v<M, std::string Record::*>) {
-              std::string text(f.width, ' ');
-              if (pos < bytes.size()) text.replace(0, std::min<std::size_t>(f.width, bytes.size() - pos),
-                                                   bytes.substr(pos, f.width));
-              r.*member = std::move(text);
+              std::string& text = r.*member;
+              const std::string_view stored =
+                  pos < bytes.size() ? bytes.substr(pos, f.width) : std::string_view();
+              text.assign(stored);
+              text.append(static_cast<std::size_t>(f.width) - stored.size(), ' ');
             } else if constexpr (std::is_same_v<M, float Record::*>) {
               r.*member = getSingle(bytes, pos);
             } else if constexpr (std::is_same_v<M, double Record::*>) {
@@ -161,7 +168,6 @@ class RecordLayout {
           },
           f.member);
     }
-    return r;
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "platform/host/settings.h"
 #include "platform/host/standard_options.h"
 #include "platform/host/time_of_day.h"
+#include "tools/sepa/error_stream.h"
 #include "tools/sepa/sepa_run.h"
 
 int main(int argc, char** argv) {
@@ -91,5 +92,6 @@ int main(int argc, char** argv) {
   const finovar::SystemClock clock(".");
   const finovar::SepaContext context{*banks, finovar::creditorIdSetting(), clock.today(), finovar::timeOfDayNow(),
                                         finovar::randomLettersAndDigits(8)};
-  return finovar::runSepa(*parsed, context, std::cerr);
+  finovar::ErrorStream err;
+  return finovar::runSepa(*parsed, context, err);
 }

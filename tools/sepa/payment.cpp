@@ -1,6 +1,7 @@
 #include "tools/sepa/payment.h"
 
 #include <cmath>
+#include <utility>
 
 #include "banking/sepa_text.h"
 #include "banking/stored_connection.h"
@@ -16,24 +17,21 @@ std::string trimmed(std::string_view field) {
 namespace {
 
 // The non-empty parts, trimmed, joined by `separator`.
-std::string joined(std::initializer_list<std::string> parts, const char* separator) {
+std::string joined(std::initializer_list<std::string_view> parts, const char* separator) {
   std::string out;
-  for (const std::string& p : parts) {
-    const std::string t = trimmed(p);
-    if (t.empty()) continue;
+  for (const std::string_view p : parts) {
+    const std::size_t b = p.find_first_not_of(' ');
+    if (b == std::string_view::npos) continue;
+    const std::string_view t = p.substr(b, p.find_last_not_of(' ') + 1 - b);
     if (!out.empty()) out += separator;
     out += t;
   }
   return out;
 }
 
-// The checked connection of one side, or why it cannot go.
-struct Side {
-  std::string iban, bic, reason;
-  std::vector<std::string> notes;
-  std::optional<RuleBank> ruleBank;
-};
+using Side = CheckedSide;
 
+// The checked connection of one side, or why it cannot go.
 Side sideOf(const std::string& code, const std::string& account, const char* whose, const BankData& banks) {
   Side s;
   const StoredConnection stored = readStoredConnection(code, account);
@@ -65,6 +63,19 @@ Side sideOf(const std::string& code, const std::string& account, const char* who
   return s;
 }
 
+constexpr std::size_t kMostCachedSides = 4096;
+
+const Side& cachedSideOf(const std::string& code, const std::string& account, const char* whose,
+                         const BankData& banks, SideCache& cache) {
+  std::string key = whose;
+  key += '\0';
+  key += code;
+  key += '\0';
+  key += account;
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache.emplace(std::move(key), sideOf(code, account, whose, banks)).first->second;
+}
+
 }  // namespace
 
 StoredPayment storedTransfer(const TransferRecord& r, Edition edition) {
@@ -90,7 +101,7 @@ StoredPayment storedDebit(const DebitRecord& r) {
 Conversion conversionOf(std::optional<Currency> given) { return {given ? given : currencySetting()}; }
 
 Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion, const BankData& banks,
-                     const SepaVersion& version) {
+                     const SepaVersion& version, SideCache* cache) {
   Checked c;
   const bool transfer = version.kind == PaymentKind::Transfer;
   Payment p;
@@ -113,8 +124,13 @@ Checked checkPayment(const StoredPayment& s, long long number, const Conversion&
     c.reason = transfer ? "kein Name des Empfängers" : "kein Name des Zahlungspflichtigen";
   }
   if (!c.reason.empty()) return c;
-  const Side own = sideOf(s.ownBankCode, s.ownAccountNo, "eigenes Konto", banks);
-  const Side other = sideOf(s.otherBankCode, s.otherAccountNo, transfer ? "Empfänger" : "Zahlungspflichtiger", banks);
+  const char* const otherWhose = transfer ? "Empfänger" : "Zahlungspflichtiger";
+  Side ownChecked, otherChecked;
+  if (cache && cache->size() + 2 > kMostCachedSides) cache->clear();  // room for both sides
+  const Side& own = cache ? cachedSideOf(s.ownBankCode, s.ownAccountNo, "eigenes Konto", banks, *cache)
+                          : (ownChecked = sideOf(s.ownBankCode, s.ownAccountNo, "eigenes Konto", banks));
+  const Side& other = cache ? cachedSideOf(s.otherBankCode, s.otherAccountNo, otherWhose, banks, *cache)
+                            : (otherChecked = sideOf(s.otherBankCode, s.otherAccountNo, otherWhose, banks));
   c.notes = own.notes;
   c.notes.insert(c.notes.end(), other.notes.begin(), other.notes.end());
   for (const Side* side : {&own, &other})

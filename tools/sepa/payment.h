@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "bank/debit_record.h"
@@ -69,7 +70,20 @@ struct Checked {
   std::vector<RuleBank> ruleBanks;
 };
 
+// One side of a payment checked: its IBAN and BIC, or why it cannot go.
+struct CheckedSide {
+  std::string iban, bic, reason;
+  std::vector<std::string> notes;
+  std::optional<RuleBank> ruleBank;
+};
+
+// The sides checked so far, by side, bank code and account as stored: a
+// file names the same own accounts and payees again and again, and the
+// check of one gives the same every time. It holds a few thousand at most.
+using SideCache = std::unordered_map<std::string, CheckedSide>;
+
+// `cache`, when given, keeps the checked sides for the next records.
 Checked checkPayment(const StoredPayment& s, long long number, const Conversion& conversion,
-                     const BankData& banks, const SepaVersion& version);
+                     const BankData& banks, const SepaVersion& version, SideCache* cache = nullptr);
 
 }  // namespace finovar

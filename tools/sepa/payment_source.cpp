@@ -46,9 +46,11 @@ long long PaymentSource::partialBytes() {
 std::optional<StoredPayment> PaymentSource::read(long long n) {
   const std::string_view bytes = file_->view(n);
   if (bytes.empty()) return std::nullopt;
-  if (kind_.kind == PaymentKind::Transfer)
-    return storedTransfer(transferLayout(kind_.edition).decode(bytes), kind_.edition);
-  debit_ = debitLayout().decode(bytes);
+  if (kind_.kind == PaymentKind::Transfer) {
+    transferLayout(kind_.edition).decodeInto(bytes, transfer_);
+    return storedTransfer(transfer_, kind_.edition);
+  }
+  debitLayout().decodeInto(bytes, debit_);
   return storedDebit(debit_);
 }
 

@@ -47,6 +47,7 @@ class PaymentSource {
   PaymentSource(SourceKind kind, std::unique_ptr<RecordFile> file) : kind_(kind), file_(std::move(file)) {}
   SourceKind kind_;
   std::unique_ptr<RecordFile> file_;
+  TransferRecord transfer_;
   DebitRecord debit_;
 };
 

@@ -66,6 +66,13 @@ class Run {
   std::optional<Payment> paymentOf(long long n, bool tell);
   // Fills a debit's mandate; the reason it cannot go, empty when it can.
   std::string takeMandate(Payment& p);
+  // The day a record of `wanted` goes to the bank and, when moved, what is
+  // told after the record's number; the same for every record of that day.
+  struct DayMove {
+    RequestedDate when;
+    std::string told;
+  };
+  const DayMove& dayMoveOf(const Date& wanted);
   bool write(OutputFile& out, std::string& problem);
   void summary(bool written);
 
@@ -77,12 +84,14 @@ class Run {
   DebitTerms terms_;
   MandateBook mandates_;
   Conversion conversion_;
+  SideCache sides_;
   std::vector<Group> groups_;
   Totals totals_;
   long long leftOut_ = 0, inSelection_ = 0, moved_ = 0, ruleRecords_ = 0;
   // The banks with an IBAN rule of their own: the rule and the records.
   std::map<std::string, std::pair<std::string, std::vector<long long>>> ruleBanks_;
   Date earliest_;
+  std::map<Date, DayMove> dayMoves_;  // for a few thousand days at most
   std::optional<RequestedDate> runDate_;  // --ausfuehrung, moved where it must
   std::string programTag_ = "finovar-sepa: ";
 };
@@ -96,10 +105,10 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
   }
   if (!inDateSpan(a_, stored->date)) return std::nullopt;
   if (tell) ++inSelection_;
-  Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_);
+  Checked c = checkPayment(*stored, n, conversion_, c_.banks, *version_, &sides_);
   RequestedDate when;
   if (c.payment) {
-    when = runDate_ ? *runDate_ : requestedDate(c.payment->date, earliest_, c_.today);
+    when = runDate_ ? *runDate_ : dayMoveOf(c.payment->date).when;
     c.payment->requested = when.date;
   }
   if (c.payment && source_->kind().kind == PaymentKind::Debit) c.reason = takeMandate(*c.payment);
@@ -125,10 +134,19 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
     return std::nullopt;
   }
   if (tell && !runDate_ && !when.why.empty()) {
-    err_ << movedDateText("Satz " + std::to_string(n), c.payment->date, when, version_->kind) << "\n";
+    err_ << "Satz " << n << dayMoveOf(c.payment->date).told << "\n";
     ++moved_;
   }
   return c.payment;
+}
+
+const Run::DayMove& Run::dayMoveOf(const Date& wanted) {
+  if (const auto it = dayMoves_.find(wanted); it != dayMoves_.end()) return it->second;
+  if (dayMoves_.size() >= 4096) dayMoves_.clear();
+  const RequestedDate when = requestedDate(wanted, earliest_, c_.today);
+  // movedDateText's "who: …" without the who.
+  std::string told = when.why.empty() ? std::string() : movedDateText("", wanted, when, version_->kind);
+  return dayMoves_.emplace(wanted, DayMove{when, std::move(told)}).first->second;
 }
 
 std::string Run::takeMandate(Payment& p) {

@@ -6,19 +6,38 @@
 
 namespace finovar {
 
+namespace {
+
+std::string_view escapeOf(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&apos;";
+    default: return {};
+  }
+}
+
+// The runs without a character to escape are appended whole.
+void appendEscaped(std::string& out, std::string_view text) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view escape = escapeOf(text[i]);
+    if (escape.empty()) continue;
+    out.append(text.substr(run, i - run));
+    out += escape;
+    run = i + 1;
+  }
+  out.append(text.substr(run));
+}
+
+}  // namespace
+
 std::string xmlEscaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
+  appendEscaped(out, text);
   return out;
 }
 
@@ -31,18 +50,39 @@ std::string isoDate(const Date& d) {
 SepaWriter::SepaWriter(std::ostream& out, const SepaVersion& version, DebitTerms terms)
     : out_(out), v_(version), terms_(std::move(terms)) {}
 
-void SepaWriter::open(std::string_view element) {
-  out_ << std::string(2 * depth_, ' ') << '<' << element << ">\n";
+void SepaWriter::pass(bool all) {
+  if (!all && text_.size() < 32 * 1024) return;
+  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  text_.clear();
+}
+
+void SepaWriter::open(std::string_view element, std::string_view suffix) {
+  indent();
+  text_ += '<';
+  text_ += element;
+  text_ += suffix;
+  text_ += ">\n";
   ++depth_;
 }
 
-void SepaWriter::close(std::string_view element) {
+void SepaWriter::close(std::string_view element, std::string_view suffix) {
   --depth_;
-  out_ << std::string(2 * depth_, ' ') << "</" << element << ">\n";
+  indent();
+  text_ += "</";
+  text_ += element;
+  text_ += suffix;
+  text_ += ">\n";
 }
 
 void SepaWriter::leaf(std::string_view element, std::string_view text) {
-  out_ << std::string(2 * depth_, ' ') << '<' << element << '>' << xmlEscaped(text) << "</" << element << ">\n";
+  indent();
+  text_ += '<';
+  text_ += element;
+  text_ += '>';
+  appendEscaped(text_, text);
+  text_ += "</";
+  text_ += element;
+  text_ += ">\n";
 }
 
 void SepaWriter::leafIn(std::string_view outer, std::string_view element, std::string_view text) {
@@ -53,28 +93,28 @@ void SepaWriter::leafIn(std::string_view outer, std::string_view element, std::s
 
 // A bank by its BIC; without one, a debtor's or creditor's agent is
 // "NOTPROVIDED" (the SEPA rules' word for an IBAN-only payment).
-void SepaWriter::agent(std::string_view element, const std::string& bic) {
-  open(element);
+void SepaWriter::agent(std::string_view party, const std::string& bic) {
+  open(party, "Agt");
   open("FinInstnId");
   if (!bic.empty()) leaf(v_.bicElement, bic);
   else leafIn("Othr", "Id", "NOTPROVIDED");
   close("FinInstnId");
-  close(element);
+  close(party, "Agt");
 }
 
 // A party by its name, then its account by the IBAN: <Dbtr>, <DbtrAcct>.
 void SepaWriter::partyAndAccount(std::string_view party, const std::string& name, const std::string& iban) {
   leafIn(party, "Nm", name);
-  const std::string account = std::string(party) + "Acct";
-  open(account);
+  open(party, "Acct");
   leafIn("Id", "IBAN", iban);
-  close(account);
+  close(party, "Acct");
 }
 
 void SepaWriter::begin(const DocumentHead& head) {
-  out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out_ << "<Document xmlns=\"" << kSepaNamespacePrefix << v_.message
-       << "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
+  text_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document xmlns=\"";
+  text_ += kSepaNamespacePrefix;
+  text_ += v_.message;
+  text_ += "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
   depth_ = 1;
   open(v_.root);
   open("GrpHdr");
@@ -103,7 +143,7 @@ void SepaWriter::beginGroup(const GroupHead& g) {
   if (v_.dateInDt) leafIn(v_.dateElement, "Dt", isoDate(g.date));
   else leaf(v_.dateElement, isoDate(g.date));
   partyAndAccount(v_.ownParty, g.ownName, g.ownIban);
-  agent(std::string(v_.ownParty) + "Agt", g.ownBic);
+  agent(v_.ownParty, g.ownBic);
   leaf("ChrgBr", "SLEV");
   if (debit) {
     open("CdtrSchmeId");
@@ -124,7 +164,10 @@ void SepaWriter::payment(const Payment& p, std::string_view endToEndId) {
   open(v_.transaction);
   leafIn("PmtId", "EndToEndId", endToEndId);
   if (v_.amountInAmt) open("Amt");
-  out_ << std::string(2 * depth_, ' ') << "<InstdAmt Ccy=\"EUR\">" << centsForBank(p.euroCents) << "</InstdAmt>\n";
+  indent();
+  text_ += "<InstdAmt Ccy=\"EUR\">";
+  text_ += centsForBank(p.euroCents);
+  text_ += "</InstdAmt>\n";
   if (v_.amountInAmt) close("Amt");
   if (debit) {
     open("DrctDbtTx");
@@ -136,18 +179,20 @@ void SepaWriter::payment(const Payment& p, std::string_view endToEndId) {
   }
   // A transfer's creditor agent may be left out (IBAN only); a debtor's
   // agent must be named.
-  if (debit || !p.otherBic.empty()) agent(std::string(v_.otherParty) + "Agt", p.otherBic);
+  if (debit || !p.otherBic.empty()) agent(v_.otherParty, p.otherBic);
   partyAndAccount(v_.otherParty, p.otherName, p.otherIban);
   if (!p.remittance.empty()) leafIn("RmtInf", "Ustrd", p.remittance);
   close(v_.transaction);
+  pass(false);
 }
 
 void SepaWriter::endGroup() { close("PmtInf"); }
 
 void SepaWriter::end() {
   close(v_.root);
-  out_ << "</Document>\n";
+  text_ += "</Document>\n";
   depth_ = 0;
+  pass(true);
 }
 
 }  // namespace finovar

@@ -47,18 +47,25 @@ class SepaWriter {
   void end();
 
  private:
-  void open(std::string_view element);
-  void close(std::string_view element);
+  // An element's name may come in two parts: "Dbtr" and "Acct".
+  void open(std::string_view element, std::string_view suffix = {});
+  void close(std::string_view element, std::string_view suffix = {});
   void leaf(std::string_view element, std::string_view text);
   // <outer><element>text</element></outer>
   void leafIn(std::string_view outer, std::string_view element, std::string_view text);
-  void agent(std::string_view element, const std::string& bic);
+  // <PartyAgt> for party "Dbtr" or "Cdtr"
+  void agent(std::string_view party, const std::string& bic);
   void partyAndAccount(std::string_view party, const std::string& name, const std::string& iban);
+  void indent() { text_.append(2 * static_cast<std::size_t>(depth_), ' '); }
+  // Hands the text to the stream when a block has gathered, or all of it.
+  void pass(bool all);
 
   std::ostream& out_;
   const SepaVersion& v_;
   DebitTerms terms_;
   int depth_ = 0;
+  // The file is built here and passed on in blocks.
+  std::string text_;
 };
 
 // "2026-12-31"
