@@ -1,6 +1,8 @@
 #include "tools/sepa/error_stream.h"
 
-#include <cerrno>
+#include <unistd.h>
+
+#include "platform/files/write_all.h"
 
 namespace finovar {
 
@@ -11,18 +13,7 @@ ErrorStream::Blocks::int_type ErrorStream::Blocks::overflow(int_type c) {
 }
 
 int ErrorStream::Blocks::sync() {
-  const char* at = pbase();
-  const char* const end = pptr();
-  bool ok = true;
-  while (at < end) {
-    const ssize_t n = ::write(STDERR_FILENO, at, static_cast<std::size_t>(end - at));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    at += n;
-  }
+  const bool ok = writeAll(STDERR_FILENO, {pbase(), static_cast<std::size_t>(pptr() - pbase())});
   setp(block_.data(), block_.data() + block_.size());
   return ok ? 0 : -1;
 }
