@@ -23,9 +23,7 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
                                                : static_cast<std::size_t>(static_cast<const char*>(esc) - bytes.data());
         const std::string_view text = bytes.substr(i, end - i);
         out.append(text);
-        // Any character counts; the first in plain ASCII is enough to know (a
-        // character of its own may also be a combining mark).
-        for (std::size_t k = 0; !written_ && k < text.size(); ++k) written_ = text[k] >= 0x20 && text[k] < 0x7F;
+        noteLastCharacter(text);
         i = end;
         if (end < bytes.size()) state_ = State::Escape;
         break;
@@ -93,6 +91,24 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
   }
 }
 
+void SequenceGuard::noteLastCharacter(std::string_view text) {
+  const auto graphic = [](unsigned char c) { return c >= 0x20 && c != 0x7F; };
+  std::size_t end = text.size();
+  while (end > 0 && !graphic(static_cast<unsigned char>(text[end - 1]))) --end;
+  if (end == 0) return;
+  std::size_t start = end - 1;
+  const auto continuation = [&](std::size_t k) { return (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80; };
+  while (start > 0 && end - start < 4 && continuation(start)) --start;
+  if (continuation(start)) {
+    // The rest of a character begun in the text before.
+    if (!last_.empty() && static_cast<unsigned char>(last_[0]) >= 0xC0 && last_.size() + (end - start) <= 4) {
+      last_.append(text.substr(start, end - start));
+      return;
+    }
+  }
+  last_.assign(text.substr(start, end - start));
+}
+
 void SequenceGuard::csiByte(unsigned char b, std::string& out) {
   if (b >= '0' && b <= '9') {
     if (!intermediates_.empty()) invalid_ = true;
@@ -131,7 +147,19 @@ void SequenceGuard::csiByte(unsigned char b, std::string& out) {
 
 void SequenceGuard::finish(char final, std::string& out) const {
   const std::size_t n = params_.size();
-  if (final == 'b' && leader_.empty() && intermediates_.empty() && !written_) return;
+  if (final == 'b' && leader_.empty() && intermediates_.empty()) {
+    // The library repeats a character by putting it at the columns up to the
+    // end of the row and has no room for the second half of a wide one there;
+    // with nothing to repeat it loops for ever. A single byte of ASCII is
+    // narrow and goes to the library; any other character is written again
+    // as often as asked, as a terminal repeats it.
+    if (last_.empty()) return;
+    if (last_.size() > 1 || static_cast<unsigned char>(last_[0]) >= 0x80) {
+      const std::uint32_t times = n > 0 && params_[0].present && params_[0].value > 0 ? params_[0].value : 1;
+      for (std::uint32_t i = 0; i < times; ++i) out += last_;
+      return;
+    }
+  }
   const bool sgr = final == 'm' && leader_.empty() && intermediates_.empty();
   const bool modes = (final == 'h' || final == 'l') && intermediates_.empty() && (leader_.empty() || leader_ == "?");
   if (modes_ != nullptr && intermediates_.empty() && leader_ == "?" && (final == 'h' || final == 'l'))

@@ -12,9 +12,11 @@
 // with its sub-parameters kept together; mode settings (SM, RM), of which
 // the library takes only the first mode, go one mode a sequence; any other
 // sequence keeps its first 16 parameters, as terminals ignore the rest.
-// Dropped are a repetition of the character before (REP) while no
-// character has been written yet, on which the library loops for ever, and
-// a sequence no terminal can mean (more than two private or intermediate
+// A repetition of the character before (REP) is dropped while no character
+// has been written yet, on which the library loops for ever; after a
+// character other than one of ASCII, which may be wide and which the library
+// would repeat past the end of its row, the character itself is written as
+// often as asked. Dropped is also a sequence no terminal can mean (more than two private or intermediate
 // bytes, or a private byte among the parameters).
 // Everything else passes unchanged, also when a sequence is split anywhere
 // between two calls. The mode settings it reads are told to the terminal
@@ -49,6 +51,7 @@ class SequenceGuard {
     bool present = false;  // digits were given
     bool sub = false;      // a ':' follows: the next one belongs to this one
   };
+  void noteLastCharacter(std::string_view text);
   void csiByte(unsigned char b, std::string& out);
   void finish(char final, std::string& out) const;
   void emit(std::size_t from, std::size_t to, char final, std::string& out) const;
@@ -59,7 +62,7 @@ class SequenceGuard {
   std::string leader_, intermediates_;
   std::vector<Parameter> params_;
   bool invalid_ = false;
-  bool written_ = false;  // a character has been written that REP can repeat
+  std::string last_;  // the bytes of the last character written, which REP repeats
   TerminalModes* modes_ = nullptr;
 };
 

@@ -126,6 +126,10 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
       {"a DCS ended by the next sequence", "\x1bP$q" + std::string(100000, 'd') + "\x1b[7;8H", 7, 8, "\x1b[0m"},
       {"private bytes among the parameters", "\x1b[4;4H\x1b[5;?6H", 4, 4, "\x1b[0m"},
       {"a repetition before any character", "\t\x1b[b", 1, 9, "\x1b[0m"},
+      // A terminal repeats a character as it writes it: a wide one that does
+      // not fit beside itself goes to the next row.
+      {"a wide character repeated at the end of the row", "\x1b[78GA\xe3\x96\x96\x1b[1b", 2, 3, "\x1b[0m"},
+      {"a wide character repeated past the end of the screen", "A\xe3\x96\x96\x1b[5C\x1b[4444b", 25, 17, "\x1b[0m"},
   };
   for (const Case& c : cases) {
     for (const bool bytewise : {false, true}) {
