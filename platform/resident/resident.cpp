@@ -175,6 +175,7 @@ class Session {
   std::string held_;     // what the program wrote while the pop-up stands
   Clock::time_point lastKey_;
   bool programGone_ = false;
+  std::uint32_t dyingModes_ = 0;  // the program's modes that a death of tipplor puts back
   bool childSignalled_ = true;  // SIGCHLD came (or may have, before the first look)
   std::unique_ptr<char[]> readBuffer_ = std::make_unique_for_overwrite<char[]>(kReadSize);
 };
@@ -300,6 +301,12 @@ std::size_t Session::fromProgram() {
     taken += static_cast<std::size_t>(n);
     const std::string_view bytes(readBuffer_.get(), static_cast<std::size_t>(n));
     p_.model->feed(bytes);
+    // Should tipplor itself die (a crash, a second end signal), the modes
+    // the program switched go back with its last breath.
+    if (p_.model->switchedModes() != dyingModes_) {
+      dyingModes_ = p_.model->switchedModes();
+      guard_.setDyingReset(p_.model->modesToPutBack());
+    }
     if (open_)
       held_.append(bytes);
     else

@@ -243,6 +243,8 @@ std::string ScreenModel::modesToPutBack() const {
   return impl_->modes.putBack();
 }
 
+std::uint32_t ScreenModel::switchedModes() const { return impl_->modes.switched(); }
+
 std::string ScreenModel::style(int row, int col) const {
   impl_->settle();
   VTermScreenCell cell;

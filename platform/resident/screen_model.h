@@ -56,6 +56,8 @@ class ScreenModel {
   // screen, hidden cursor, mouse, paste, keys, keypad) back to a terminal's
   // start, and the colours to the defaults (terminal_modes.h).
   std::string modesToPutBack() const;
+  // Changes when modesToPutBack() does (as far as fed; nothing is settled).
+  std::uint32_t switchedModes() const;
 
   struct Impl;
 

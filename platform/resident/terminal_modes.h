@@ -25,6 +25,9 @@ class TerminalModes {
   // keypad) and the colours to the defaults; modes the program left as
   // they were are not touched.
   std::string putBack() const;
+  // A bit for each followed mode that differs from the start: changes when
+  // what putBack() writes changes.
+  std::uint32_t switched() const { return set_; }
 
  private:
   std::uint32_t set_ = 0;  // a bit for each followed mode that differs from the start

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -17,6 +19,13 @@ termios gOriginal;
 bool gHaveOriginal = false;
 char gReset[64];
 std::size_t gResetLength = 0;
+// Bytes for a death only (a crash, a second end signal), written before the
+// emergency reset. Two slots: the next bytes go into the one the handlers do
+// not read, which is then made the one they read.
+constexpr std::size_t kDyingBytes = 256;
+char gDying[2][kDyingBytes];
+std::size_t gDyingLength[2] = {0, 0};
+volatile std::sig_atomic_t gDyingSlot = 0;
 int gWake[2] = {-1, -1};
 volatile std::sig_atomic_t gEnd = 0;
 volatile std::sig_atomic_t gResize = 0;
@@ -27,6 +36,14 @@ constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQU
 constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT};
 constexpr int kStopSignals[] = {SIGTSTP};
 struct sigaction gOld[NSIG];
+
+void writeDying() {
+  const int slot = gDyingSlot;
+  if (gFd >= 0 && gDyingLength[slot] > 0) {
+    ssize_t ignored = write(gFd, gDying[slot], gDyingLength[slot]);
+    (void)ignored;
+  }
+}
 
 void emergencyRestore() {
   if (gFd < 0) return;
@@ -48,6 +65,7 @@ void wake() {
 
 void onEnd(int sig) {
   if (gEnd != 0) {  // asked again: the program does not end by itself
+    writeDying();
     emergencyRestore();
     _exit(128 + sig);
   }
@@ -85,6 +103,7 @@ void onStop(int sig) {
 }
 
 void onCrash(int sig, siginfo_t* info, void*) {
+  writeDying();
   emergencyRestore();
   // The handler that was there before takes over: a fault happens again on
   // return, a signal sent by someone is sent again.
@@ -136,6 +155,7 @@ TtyGuard::~TtyGuard() {
   for (int sig : kCrashSignals) sigaction(sig, &gOld[sig], nullptr);
   gFd = -1;
   gResetLength = 0;
+  gDyingLength[0] = gDyingLength[1] = 0;
   for (int& fd : gWake) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -175,6 +195,15 @@ void TtyGuard::setEmergencyReset(const std::string& bytes) {
   if (bytes.size() > sizeof gReset) return;
   std::memcpy(gReset, bytes.data(), bytes.size());
   gResetLength = bytes.size();
+}
+
+void TtyGuard::setDyingReset(std::string_view bytes) {
+  const int slot = 1 - gDyingSlot;
+  const std::size_t n = std::min(bytes.size(), kDyingBytes);
+  std::memcpy(gDying[slot], bytes.data(), n);
+  gDyingLength[slot] = n;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  gDyingSlot = slot;
 }
 
 int TtyGuard::wakeFd() const { return gWake[0]; }

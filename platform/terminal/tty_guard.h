@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace finovar {
 
@@ -34,6 +35,11 @@ class TtyGuard {
   // What a crash or a second end signal writes to the terminal before the
   // modes are put back (reset colours, show the cursor).
   void setEmergencyReset(const std::string& bytes);
+  // What a crash or a second end signal writes before that, and a stop does
+  // not: modes a program under this one switched (the stop hands the
+  // terminal over for a while, a death for good). At most 256 bytes are
+  // kept; may be called as often as the modes change.
+  void setDyingReset(std::string_view bytes);
 
   // Readable when a signal has come; drain() empties it.
   int wakeFd() const;

@@ -376,47 +376,64 @@ TEST_F(TipplorInTmux, KeysEchoedByTheProgramAndAfterAnIdleWhileAltCAnswers) {
   EXPECT_TRUE(session.waitForRow(3, "wyzvkjopx")) << show(session.rows());
 }
 
-// The user's terminal shared with a program that left it non-blocking: when
-// it is full, tipplor waits for it instead of taking it as gone.
 // A program that switches the terminal's modes and is killed or ends
-// without switching them back: the shell after tipplor has the terminal as
-// before, and tipplor ends with the program's status.
+// without switching them back, or tipplor itself dies under it (a crash
+// signal): the shell after tipplor has the terminal as before, and tipplor
+// ends with the program's status (or its own death's).
 TEST_F(TipplorInTmux, ModesTheProgramLeftSwitchedArePutBackAtItsEnd) {
   const std::string flags =
       "#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_flag} #{keypad_cursor_flag}";
-  for (const bool killed : {true, false}) {
-    TmuxSession session(kTipplor + " -- sh modes.sh; echo $? > rc; printf ENDE");
+  enum class End { ProgramKilled, ProgramEnded, TipplorDied };
+  for (const End how : {End::ProgramKilled, End::ProgramEnded, End::TipplorDied}) {
+    const std::string what = how == End::ProgramKilled  ? "the program killed"
+                             : how == End::ProgramEnded ? "the program ended"
+                                                        : "tipplor died";
+    TmuxSession session("sh -c 'echo $$ > tipplor.pid; exec " + kTipplor +
+                        " -- sh modes.sh'; echo $? > rc; printf ENDE");
     std::ofstream(session.dir() / "modes.sh")
         << "printf '\\033[?1049h\\033[?25l\\033[?1000h\\033[?1006h\\033[?2004h\\033[?1h\\033=\\033[31;44mFARBIG'\n"
         << "echo $$ > child.pid\n"
-        << (killed ? "exec sleep 30\n" : "while [ ! -e weiter ]; do sleep 0.05; done\nexit 3\n");
+        << (how == End::ProgramEnded ? "while [ ! -e weiter ]; do sleep 0.05; done\nexit 3\n" : "exec sleep 30\n");
     session.start();
     ASSERT_TRUE(aRowStartsWith(session, "FARBIG")) << show(session.rows());
     ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("child.pid").empty(); }));
     EXPECT_EQ(session.tmux({"display", "-p", "-t", "t", flags}).out, "1 0 1 1 1 1\n") << "set by the program";
-    if (killed) {
-      pid_t child = 0;
-      std::istringstream(session.file("child.pid")) >> child;
-      ASSERT_GT(child, 0);
-      ::kill(child, SIGKILL);
-    } else {
-      std::ofstream(session.dir() / "weiter") << "x";
+    pid_t child = 0, tipplor = 0;
+    std::istringstream(session.file("child.pid")) >> child;
+    std::istringstream(session.file("tipplor.pid")) >> tipplor;
+    ASSERT_TRUE(child > 0 && tipplor > 0);
+    int status = 3;
+    switch (how) {
+      case End::ProgramKilled:
+        ::kill(child, SIGKILL);
+        status = 128 + SIGKILL;
+        break;
+      case End::ProgramEnded:
+        std::ofstream(session.dir() / "weiter") << "x";
+        break;
+      case End::TipplorDied:
+        ::kill(tipplor, SIGQUIT);
+        status = 128 + SIGQUIT;
+        break;
     }
-    ASSERT_TRUE(aRowStartsWith(session, "ENDE")) << show(session.rows());
-    EXPECT_EQ(session.file("rc"), killed ? std::to_string(128 + SIGKILL) + "\n" : "3\n");
-    EXPECT_EQ(session.tmux({"display", "-p", "-t", "t", flags}).out, "0 1 0 0 0 0\n") << "killed " << killed;
+    ASSERT_TRUE(aRowStartsWith(session, "ENDE")) << show(session.rows()) << what;
+    if (how == End::TipplorDied && running(child)) ::kill(child, SIGKILL);
+    EXPECT_EQ(session.file("rc"), std::to_string(status) + "\n") << what;
+    EXPECT_EQ(session.tmux({"display", "-p", "-t", "t", flags}).out, "0 1 0 0 0 0\n") << what;
     // tmux keeps no flag of it: the pane's log (written behind) shows it turned off.
     EXPECT_TRUE(TmuxSession::waitFor([&] {
       const std::string log = session.log();
       const std::size_t on = log.rfind("\x1b[?2004h"), off = log.rfind("\x1b[?2004l");
       return on != std::string::npos && off != std::string::npos && off > on;
-    })) << "bracketed paste off, killed " << killed;
+    })) << "bracketed paste off, " << what;
     bool plain = false;  // the shell's text after tipplor in the terminal's own colours
     for (const std::string& row : screenWithColours(session)) plain = plain || row.rfind("E|\nN|\nD|\nE|\n", 0) == 0;
-    EXPECT_TRUE(plain) << show(session.rows()) << "killed " << killed;
+    EXPECT_TRUE(plain) << show(session.rows()) << what;
   }
 }
 
+// The user's terminal shared with a program that left it non-blocking: when
+// it is full, tipplor waits for it instead of taking it as gone.
 TEST(TipplorInAPty, ATerminalLeftNonBlockingIsWaitedForWhenFull) {
   int master = -1, slave = -1;
   winsize ws{};
