@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Input in(data, size);
   static TestHost* t = new TestHost(std::filesystem::temp_directory_path());
   static Engine* engine = new Engine(t->host());
+  // The host lives across inputs; what it records of one goes with it.
+  t->speaker.tones.clear();
   EntryBlock block;
   setStartValues(block, t->host().keyboard.softKeys, t->clock.today());
   block.cell(BlockCell::MessageRow) = static_cast<float>(in.number(0, 26));
