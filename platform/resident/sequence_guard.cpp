@@ -43,8 +43,12 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
         } else if (b < 0x20) {
           out += static_cast<char>(b);  // a control inside an escape is carried out at once
         } else {
-          out += static_cast<char>(kEsc);
-          out += static_cast<char>(b);
+          // A device control string is dropped whole (see the header).
+          dropString_ = b == 'P';
+          if (!dropString_) {
+            out += static_cast<char>(kEsc);
+            out += static_cast<char>(b);
+          }
           count_ = 0;
           state_ = stringIntroducer(b)            ? State::String
                    : b >= 0x20 && b <= 0x2F       ? State::EscapeIntermediate
@@ -70,16 +74,16 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
         if (b == kEsc) {
           state_ = State::StringEscape;
         } else if (b == kBel || b == kCan || b == kSub) {
-          out += static_cast<char>(b);
+          if (!dropString_ || b != kBel) out += static_cast<char>(b);
           state_ = State::Ground;
         } else if (count_ < kStringLimit) {
-          out += static_cast<char>(b);
+          if (!dropString_) out += static_cast<char>(b);
           ++count_;
         }
         break;
       case State::StringEscape:
         if (b == '\\') {
-          out += "\x1b\\";
+          if (!dropString_) out += "\x1b\\";
           state_ = State::Ground;
         } else {
           // The string ends with it; the escape starts what follows.

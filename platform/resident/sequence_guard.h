@@ -18,6 +18,10 @@
 // would repeat past the end of its row, the character itself is written as
 // often as asked. Dropped is also a sequence no terminal can mean (more than two private or intermediate
 // bytes, or a private byte among the parameters).
+// A device control string (DCS) is dropped whole: the library only answers
+// a status request (DECRQSS) with it, an answer the model drops (the real
+// terminal answers), and builds the answer to one it does not know from a
+// length taken as the address of a text.
 // Everything else passes unchanged, also when a sequence is split anywhere
 // between two calls. The mode settings it reads are told to the terminal
 // modes being followed, when there are any (terminal_modes.h).
@@ -62,6 +66,7 @@ class SequenceGuard {
   std::string leader_, intermediates_;
   std::vector<Parameter> params_;
   bool invalid_ = false;
+  bool dropString_ = false;  // the string being read is a DCS, which is dropped
   std::string last_;  // the bytes of the last character written, which REP repeats
   TerminalModes* modes_ = nullptr;
 };
