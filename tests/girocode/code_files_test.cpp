@@ -184,6 +184,10 @@ TEST_F(Girocode, WhatMayNotBeReadOrWrittenIsRefusedAndTheOldFileStays) {
     const Ran r = girocode(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
     EXPECT_NE(r.err.find(c.told), std::string::npos) << c.args << "\n" << r.err;
+    // A wrong call is told alone, before the bank data are named.
+    if (c.status == 2) {
+      EXPECT_EQ(r.err.find("Bankdaten"), std::string::npos) << c.args << "\n" << r.err;
+    }
   }
   EXPECT_EQ(read("alt.pdf"), "old");
   EXPECT_EQ(read("daten.pdf"), records);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/host/clock.h"
 #include "tools/druckvorschau/pdf_pages.h"
 #include "tools/girocode/code_details.h"
 #include "tools/girocode/code_image.h"
@@ -91,6 +92,7 @@ int Run::go() {
          << "\n";
     return 2;
   }
+  err_ << banks_.sourceText(SystemClock(".").today());
   conversion_ = conversionOf(s_.currency);
   std::string problem;
   source_ = PaymentSource::open(s_.input, *kind, problem);

@@ -6,7 +6,6 @@
 
 #include "banking/bank_data.h"
 #include "banking/tool_bank_data.h"
-#include "platform/host/clock.h"
 #include "platform/host/settings.h"
 #include "platform/host/standard_options.h"
 #include "tools/girocode/girocode_run.h"
@@ -54,6 +53,5 @@ int main(int argc, char** argv) {
     std::cerr << "Nichts geschrieben.\n";
     return 2;
   }
-  std::cerr << banks->sourceText(finovar::SystemClock(".").today());
   return finovar::runGirocode(*parsed, *banks, std::cerr);
 }
