@@ -22,7 +22,17 @@ struct ScreenModel::Impl {
   void write(std::string_view bytes) {
     guarded.clear();
     guard.pass(bytes, guarded);
-    if (!guarded.empty()) vterm_input_write(vt, guarded.data(), guarded.size());
+    toEmulation(guarded);
+  }
+  // The emulation decodes a whole write on its stack (a few megabytes in
+  // one write end the process); it takes any piece of a sequence or of a
+  // character and goes on with the next write.
+  void toEmulation(std::string_view bytes) {
+    static constexpr std::size_t kPiece = 16 << 10;
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+      const std::string_view piece = bytes.substr(at, kPiece);
+      vterm_input_write(vt, piece.data(), piece.size());
+    }
   }
   ScrolledText text;
   SequenceGuard guard;
@@ -150,6 +160,7 @@ std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyB
   vterm_screen_set_callbacks(impl->screen, &impl->callbacks, impl.get());
   vterm_screen_reset(impl->screen, 1);
   impl->guard.follow(&impl->modes);
+  impl->guard.setColumns(cols);
   return std::unique_ptr<ScreenModel>(new ScreenModel(std::move(impl)));
 }
 
@@ -174,6 +185,7 @@ void ScreenModel::resize(int rows, int cols) {
   static constexpr std::string_view kWholeScreen = "\x1b[r";
   vterm_input_write(impl_->vt, kWholeScreen.data(), kWholeScreen.size());
   vterm_set_size(impl_->vt, rows, cols);
+  impl_->guard.setColumns(cols);
   std::string back;
   appendCup(back, std::min(cursor.row + 1, rows), std::min(cursor.col + 1, cols));
   vterm_input_write(impl_->vt, back.data(), back.size());

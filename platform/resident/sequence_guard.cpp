@@ -159,7 +159,8 @@ void SequenceGuard::finish(char final, std::string& out) const {
     // as often as asked, as a terminal repeats it.
     if (last_.empty()) return;
     if (last_.size() > 1 || static_cast<unsigned char>(last_[0]) >= 0x80) {
-      const std::uint32_t times = n > 0 && params_[0].present && params_[0].value > 0 ? params_[0].value : 1;
+      const std::uint32_t asked = n > 0 && params_[0].present && params_[0].value > 0 ? params_[0].value : 1;
+      const std::uint32_t times = std::min(asked, columns_);
       for (std::uint32_t i = 0; i < times; ++i) out += last_;
       return;
     }

@@ -16,7 +16,8 @@
 // has been written yet, on which the library loops for ever; after a
 // character other than one of ASCII, which may be wide and which the library
 // would repeat past the end of its row, the character itself is written as
-// often as asked. Dropped is also a sequence no terminal can mean (more than two private or intermediate
+// often as asked, at most as often as a row has columns (terminals repeat
+// no further than the row's end). Dropped is also a sequence no terminal can mean (more than two private or intermediate
 // bytes, or a private byte among the parameters).
 // A device control string (DCS) is dropped whole: the library only answers
 // a status request (DECRQSS) with it, an answer the model drops (the real
@@ -45,6 +46,8 @@ class SequenceGuard {
 
   // Appends to `out` what the library may have of `bytes`.
   void pass(std::string_view bytes, std::string& out);
+  // The columns of the screen: the most a repetition writes.
+  void setColumns(int columns) { columns_ = columns > 0 ? static_cast<std::uint32_t>(columns) : 1; }
   // The modes that the sequences passed set from now on (nullptr: none).
   void follow(TerminalModes* modes) { modes_ = modes; }
 
@@ -69,6 +72,7 @@ class SequenceGuard {
   bool dropString_ = false;  // the string being read is a DCS, which is dropped
   std::string last_;  // the bytes of the last character written, which REP repeats
   TerminalModes* modes_ = nullptr;
+  std::uint32_t columns_ = 80;
 };
 
 }  // namespace finovar

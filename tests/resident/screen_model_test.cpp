@@ -130,7 +130,8 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
       // A terminal repeats a character as it writes it: a wide one that does
       // not fit beside itself goes to the next row.
       {"a wide character repeated at the end of the row", "\x1b[78GA\xe3\x96\x96\x1b[1b", 2, 3, "\x1b[0m"},
-      {"a wide character repeated past the end of the screen", "A\xe3\x96\x96\x1b[5C\x1b[4444b", 25, 17, "\x1b[0m"},
+      // A terminal repeats no further than a row's columns.
+      {"a wide character repeated more often than a row holds", "A\xe3\x96\x96\x1b[5C\x1b[4444b", 3, 9, "\x1b[0m"},
   };
   for (const Case& c : cases) {
     for (const bool bytewise : {false, true}) {
@@ -143,6 +144,23 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
       model->feed("X");
       EXPECT_EQ(model->text(c.row, c.col, 1), "X") << c.what << (bytewise ? ", byte by byte" : "");
       EXPECT_EQ(model->style(c.row, c.col), c.style) << c.what;
+    }
+  }
+}
+
+// The emulation decodes what it is given on its stack: megabytes of text
+// in one piece, or short sequences that repeat a character many times,
+// reach it in pieces.
+TEST(ScreenModel, MegabytesInOneWriteAreTaken) {
+  std::string repeated = "\xe2\x94\x80";
+  for (int i = 0; i < 50000; ++i) repeated += "\x1b[65535b";
+  for (const std::string& bytes : {std::string(8 << 20, 'a'), repeated}) {
+    for (const bool everyByte : {false, true}) {
+      auto model = ScreenModel::create(25, 80, everyByte);
+      ASSERT_TRUE(model);
+      model->feed(bytes);
+      model->feed("\x1b[HX");
+      EXPECT_EQ(model->text(1, 1, 1), "X");
     }
   }
 }
