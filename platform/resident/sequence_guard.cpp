@@ -42,6 +42,12 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
           state_ = State::Ground;
         } else if (b < 0x20) {
           out += static_cast<char>(b);  // a control inside an escape is carried out at once
+        } else if (b >= 0x20 && b <= 0x2F) {
+          // The escape reaches the library with its final byte (see there).
+          escape_.assign(1, static_cast<char>(kEsc));
+          escape_ += static_cast<char>(b);
+          count_ = 1;
+          state_ = State::EscapeIntermediate;
         } else {
           // A device control string is dropped whole (see the header).
           dropString_ = b == 'P';
@@ -50,10 +56,7 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
             out += static_cast<char>(b);
           }
           count_ = 0;
-          state_ = stringIntroducer(b)            ? State::String
-                   : b >= 0x20 && b <= 0x2F       ? State::EscapeIntermediate
-                                                  : State::Ground;
-          if (state_ == State::EscapeIntermediate) count_ = 1;
+          state_ = stringIntroducer(b) ? State::String : State::Ground;
           if (state_ == State::Ground && modes_ != nullptr) modes_->escape(b);
         }
         break;
@@ -61,10 +64,21 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
         if (b == kEsc) {
           state_ = State::Escape;
         } else if (b >= 0x20 && b <= 0x2F) {
-          if (++count_ <= 2) out += static_cast<char>(b);
+          if (++count_ <= 2) escape_ += static_cast<char>(b);
+        } else if (b < 0x30 && b != kCan && b != kSub) {
+          out += static_cast<char>(b);  // a control inside an escape is carried out at once
         } else {
-          out += static_cast<char>(b);
-          if (b >= 0x30 || b == kCan || b == kSub) state_ = State::Ground;
+          // The library takes '[' or a string's introducer after
+          // intermediates as the start of a control sequence or a string,
+          // whose parameters it then counts past its array; a terminal
+          // ends the escape with it, which means nothing. It is dropped.
+          if (b >= 0x30 && b != '[' && !stringIntroducer(b)) {
+            out += escape_;
+            out += static_cast<char>(b);
+          } else if (b < 0x30) {
+            out += static_cast<char>(b);
+          }
+          state_ = State::Ground;
         }
         break;
       case State::Csi:

@@ -18,7 +18,9 @@
 // would repeat past the end of its row, the character itself is written as
 // often as asked, at most as often as a row has columns (terminals repeat
 // no further than the row's end). Dropped is also a sequence no terminal can mean (more than two private or intermediate
-// bytes, or a private byte among the parameters).
+// bytes, or a private byte among the parameters), and an escape with
+// intermediates that ends in '[' or in a string's introducer, which the
+// library would take as the start of one.
 // A device control string (DCS) is dropped whole: the library only answers
 // a status request (DECRQSS) with it, an answer the model drops (the real
 // terminal answers), and builds the answer to one it does not know from a
@@ -67,6 +69,7 @@ class SequenceGuard {
   std::size_t count_ = 0;  // intermediates of an escape, or the body of a string so far
   // The control sequence being read.
   std::string leader_, intermediates_;
+  std::string escape_;  // an escape with its intermediates, until its final byte
   std::vector<Parameter> params_;
   bool invalid_ = false;
   bool dropString_ = false;  // the string being read is a DCS, which is dropped

@@ -123,6 +123,9 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
        "\x1b[0;1;4;38;5;200;48;2;10;20;30m"},
       {"sub-parameters beyond 16", "\x1b[4:" + std::string(30, ':') + "1;7m", 1, 1, "\x1b[0;4;7m"},
       {"an OSC of a megabyte", "\x1b]0;" + std::string(1 << 20, 't') + "\a", 1, 1, "\x1b[0m"},
+      // A terminal ends an escape with its first byte after the intermediates.
+      {"an escape with an intermediate ended by '['", "\x1b%[" + std::string(60, ';') + "m", 1, 62, "\x1b[0m"},
+      {"an escape with an intermediate ended by 'P'", "\x1b(P$qx\x1b\\", 1, 4, "\x1b[0m"},
       {"a status request the emulation does not know", "\x1bP$qx\x1b\\\x1b[5;6H", 5, 6, "\x1b[0m"},
       {"a DCS ended by the next sequence", "\x1bP$q" + std::string(100000, 'd') + "\x1b[7;8H", 7, 8, "\x1b[0m"},
       {"private bytes among the parameters", "\x1b[4;4H\x1b[5;?6H", 4, 4, "\x1b[0m"},
