@@ -65,6 +65,17 @@ std::string longString(fuzz::Input& in) {
   return s;
 }
 
+// ESC with up to three intermediates and any final byte, then what a
+// control sequence or a string would hold.
+std::string escapeSequence(fuzz::Input& in) {
+  std::string s = "\x1b";
+  for (int i = in.number(0, 3); i > 0; --i) s += static_cast<char>(0x20 + in.byte() % 0x10);
+  s += static_cast<char>(0x30 + in.byte() % 0x4F);
+  for (int i = in.number(0, 60); i > 0; --i) s += in.byte() < 0x80 ? ';' : static_cast<char>('0' + in.byte() % 10);
+  s += static_cast<char>(0x40 + in.byte() % 0x3F);
+  return s;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,10 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<ScreenModel> model = ScreenModel::create(rows, cols, everyByte);
   if (!model) return 0;
   while (!in.empty()) {
-    switch (in.byte() % 8) {
+    switch (in.byte() % 9) {
       case 0:
       case 1:
         model->feed(in.text(64));
+        break;
+      case 8:
+        model->feed(escapeSequence(in));
         break;
       case 2:
       case 3:
