@@ -246,6 +246,10 @@ TEST_F(Sepa, TheOutputIsAnOrdinaryOrANewFileAndNeverTheRecordFile) {
     EXPECT_EQ(r.status, 1) << target;
     EXPECT_NE(r.err.find("Nichts geschrieben"), std::string::npos) << target << ": " << r.err;
   }
+  const Ran missing = run("NUEBER.02 -o fehlt/x.xml");
+  EXPECT_NE(missing.err.find("In fehlt kann nicht geschrieben werden: das Verzeichnis fehlt. Nichts geschrieben.\n"),
+            std::string::npos)
+      << missing.err;
   EXPECT_EQ(read("NUEBER.02"), records);
   EXPECT_EQ(read(".finovar-sperre"), "");
   EXPECT_FALSE(std::filesystem::exists(path("KONTO.DAT")));
