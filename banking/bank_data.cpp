@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iostream>
+#include <streambuf>
 
 #include "platform/terminal/cp437.h"
 
@@ -103,6 +105,13 @@ AccountCheck BankData::check(const BankConnection& c) const {
     // The file's method, applied by the library without its own data.
     const BankCodeRecord* r = file_->find(c.bankCode);
     if (!r) return AccountCheck::BankUnbekannt;
+    // A method newer than the library is UNKNOWN, told by the tools in
+    // German; the library's own English line about it is dropped.
+    struct Quiet : std::streambuf {
+      std::streambuf* const before = std::cerr.rdbuf(this);
+      ~Quiet() override { std::cerr.rdbuf(before); }
+      int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+    } quiet;
     result = check_->check(c.bankCode, c.accountNo, r->method);
   } else {
     result = check_->check(c.bankCode, c.accountNo);

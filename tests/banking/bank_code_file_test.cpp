@@ -112,6 +112,20 @@ TEST_F(BankDataFile, BicNamePlaceCheckDeletionAndRuleComeFromTheFile) {
   EXPECT_NE(old.find("Deutschen Bundesbank"), std::string::npos) << old;
 }
 
+// A method newer than the library is "unknown", and the library's own English
+// line about it does not reach standard error.
+TEST_F(BankDataFile, AMethodTheLibraryDoesNotKnowIsUncheckedWithoutItsWords) {
+  std::ofstream(dir_ / "blz_20261210.txt", std::ios::binary)
+      << bundesbankLine({.code = "37040044", .method = "Z9"}) << "\r\n";
+  std::string problem;
+  const std::unique_ptr<BankData> banks = BankData::fromBankCodeFile(dir_ / "blz_20261210.txt", problem);
+  ASSERT_TRUE(banks) << problem;
+  ::testing::internal::CaptureStderr();
+  const AccountCheck check = banks->check({"37040044", "532013000"});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(check, AccountCheck::VerfahrenUnbekannt);
+}
+
 TEST_F(BankDataFile, AFileWithoutADateInItsNameIsOfItsDayOfChangeAndOneThatIsNoneIsRefused) {
   std::filesystem::copy_file(dir_ / "blz_20261209.txt", dir_ / "bankleitzahlen.txt");
   std::string problem;

@@ -96,6 +96,23 @@ TEST_F(SepaBankData, TheExportOnTheFileTellsTheRuleInTheRowAndNoGeneralNote) {
   EXPECT_EQ(read("stderr.txt").find(std::string(kIbanRuleNote)), std::string::npos) << read("stderr.txt");
 }
 
+// The codes of the same records tell the rule bank and its records as the
+// SEPA file does, and not the general note that the file makes needless.
+TEST_F(SepaBankData, TheCodesOnTheFileTellTheRuleBankAsTheSepaFileDoes) {
+  const std::string command = std::string("cd '") + dir_.string() + "' && env " + kEnv + " '" + FINOVAR_BIN_DIR +
+                              "/finovar-girocode' NUEBER.27 -o codes.pdf 2> stderr.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  const std::string err = read("stderr.txt");
+  for (const char* told : {
+           "Die Bank 87654321 bildet manche IBANs nach eigener Regel 000503: die IBAN der Sätze 3, 5 vor dem Senden "
+           "bestätigen lassen\n",
+           "2 Sätze bei Banken mit eigener IBAN-Regel, die IBANs vor dem Senden bestätigen lassen.\n",
+       })
+    EXPECT_NE(err.find(told), std::string::npos) << told << err;
+  EXPECT_EQ(err.find(std::string(kIbanRuleNote)), std::string::npos) << err;
+}
+
 // The tools that look banks up beside finovar-sepa work on the same data or
 // on none: a named file that is no bank-code file stops each of them, and
 // nothing is written, stored or exported.

@@ -246,6 +246,10 @@ TEST_F(Sepa, TheOutputIsAnOrdinaryOrANewFileAndNeverTheRecordFile) {
     EXPECT_EQ(r.status, 1) << target;
     EXPECT_NE(r.err.find("Nichts geschrieben"), std::string::npos) << target << ": " << r.err;
   }
+  const Ran missing = run("NUEBER.02 -o fehlt/x.xml");
+  EXPECT_NE(missing.err.find("In fehlt kann nicht geschrieben werden: das Verzeichnis fehlt. Nichts geschrieben.\n"),
+            std::string::npos)
+      << missing.err;
   EXPECT_EQ(read("NUEBER.02"), records);
   EXPECT_EQ(read(".finovar-sperre"), "");
   EXPECT_FALSE(std::filesystem::exists(path("KONTO.DAT")));
@@ -272,7 +276,14 @@ TEST_F(Sepa, HelpVersionAndTheKindOfFile) {
   EXPECT_EQ(run("notiz.txt -o out.xml").status, 2);
   EXPECT_EQ(run("notiz.txt --art ueberweisungen -o out.xml").status, 0);
   EXPECT_EQ(run("NUEBER.02 --art benutzer -o out.xml").status, 2);
-  EXPECT_EQ(run("NUEBER.02 --version 08 -o out.xml").status, 2);
+  // A message version that does not exist is a wrong call, not the program's version.
+  for (const char* version : {"08", "002", "2019", "neu"}) {
+    const Ran wrong = run(std::string("NUEBER.02 --version ") + version + " -o out.xml");
+    EXPECT_EQ(wrong.status, 2) << version;
+    EXPECT_NE(wrong.err.find(std::string("--version ") + version + " gibt es für Überweisungen nicht"),
+              std::string::npos)
+        << version << ": " << wrong.err;
+  }
   EXPECT_EQ(run("NUEBER.02 --version pain.001.001.03 -o out.xml").status, 0);
   EXPECT_NE(read("out.xml").find("pain.001.001.03"), std::string::npos);
   EXPECT_EQ(run("NUEBER.02 -o").status, 2);

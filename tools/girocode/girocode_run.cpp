@@ -11,6 +11,7 @@
 #include "tools/girocode/code_screen.h"
 #include "tools/girocode/output_check.h"
 #include "tools/sepa/payment_source.h"
+#include "tools/sepa/rule_banks.h"
 
 namespace finovar {
 
@@ -44,7 +45,8 @@ class Run {
   std::unique_ptr<PaymentSource> source_;
   Conversion conversion_;
   std::vector<long long> going_;
-  long long inSelection_ = 0, leftOut_ = 0, fromDm_ = 0;
+  long long inSelection_ = 0, leftOut_ = 0, fromDm_ = 0, ruleRecords_ = 0;
+  RuleBankRecords ruleBanks_;
 };
 
 void Run::gather() {
@@ -72,7 +74,12 @@ void Run::gather() {
     }
     going_.push_back(n);
     if (c.code->payment.currency == Currency::DM) ++fromDm_;
+    if (!c.ruleBanks.empty()) {
+      ++ruleRecords_;
+      ruleBanks_.add(c.ruleBanks, n);
+    }
   }
+  ruleBanks_.tell(err_);
 }
 
 std::optional<TransferCode> Run::codeAt(long long n, std::string& problem) {
@@ -211,7 +218,10 @@ void Run::summary(std::size_t done, bool written) {
   if (fromDm_ > 0)
     err_ << fromDm_ << (fromDm_ == 1 ? " davon ist" : " davon sind")
          << " in DM gespeichert, zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
-  err_ << kIbanRuleNote << "\n";
+  if (ruleRecords_ > 0)
+    err_ << ruleRecords_ << (ruleRecords_ == 1 ? " Satz" : " Sätze")
+         << " bei Banken mit eigener IBAN-Regel, die IBANs vor dem Senden bestätigen lassen.\n";
+  if (!banks_.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ CodeOrReason transferCodeOf(const StoredPayment& stored, long long number, const
   CodeOrReason r;
   Checked checked = checkPayment(stored, number, conversion, banks, defaultSepaVersion(PaymentKind::Transfer));
   r.notes = std::move(checked.notes);
+  r.ruleBanks = std::move(checked.ruleBanks);
   if (!checked.payment) {
     r.reason = checked.reason;
     return r;

@@ -23,6 +23,7 @@ struct CodeOrReason {
   std::optional<TransferCode> code;
   std::string reason;              // German, why the record gets no code
   std::vector<std::string> notes;  // German, what the user should know although it gets one
+  std::vector<RuleBank> ruleBanks;  // the record's banks that compute some IBANs by a rule of their own
 };
 
 CodeOrReason transferCodeOf(const StoredPayment& stored, long long number, const Conversion& conversion,

@@ -84,9 +84,11 @@ bool inDateSpan(const SepaArguments& a, const std::string& dateText) {
 bool namesMessageVersion(const std::vector<std::string>& args, std::size_t at) {
   if (args[at].rfind("--version=", 0) == 0) return true;
   if (args[at] != "--version" || at + 1 >= args.size()) return false;
+  // Any word but an option after it is meant as the message version, also
+  // one that does not exist: that is told as a wrong call, not answered with
+  // the program's version and status 0.
   const std::string& next = args[at + 1];
-  if (next.rfind("pain.", 0) == 0) return true;
-  return !next.empty() && next.size() <= 2 && next.find_first_not_of("0123456789") == std::string::npos;
+  return !next.empty() && next[0] != '-';
 }
 
 std::optional<SepaArguments> parseSepaArguments(const std::vector<std::string>& args, std::string& problem) {

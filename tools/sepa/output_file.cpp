@@ -28,7 +28,7 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& targ
       return nullptr;
     }
   } else if (errno != ENOENT) {
-    problem = target.string() + ": " + reasonOf(errno);
+    problem = target.string() + ": " + reasonOf(errno) + ".";
     return nullptr;
   }
   std::string resolved, why;
@@ -40,7 +40,7 @@ std::unique_ptr<OutputFile> OutputFile::create(const std::filesystem::path& targ
   std::unique_ptr<OutputFile> f(new OutputFile(target));
   if (!f->file_.open(target.string())) {
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    problem = "In " + dir.string() + " kann nicht geschrieben werden: " + reasonOf(errno);
+    problem = "In " + dir.string() + " kann nicht geschrieben werden: " + reasonOf(errno) + ".";
     return nullptr;
   }
   return f;

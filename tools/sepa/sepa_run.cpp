@@ -13,6 +13,7 @@
 #include "engine/start_values.h"
 #include "tools/sepa/payment_dates.h"
 #include "tools/sepa/payment_source.h"
+#include "tools/sepa/rule_banks.h"
 #include "tools/sepa/sepa_writer.h"
 
 namespace finovar {
@@ -88,8 +89,7 @@ class Run {
   std::vector<Group> groups_;
   Totals totals_;
   long long leftOut_ = 0, inSelection_ = 0, moved_ = 0, ruleRecords_ = 0;
-  // The banks with an IBAN rule of their own: the rule and the records.
-  std::map<std::string, std::pair<std::string, std::vector<long long>>> ruleBanks_;
+  RuleBankRecords ruleBanks_;
   Date earliest_;
   std::map<Date, DayMove> dayMoves_;  // for a few thousand days at most
   std::optional<RequestedDate> runDate_;  // --ausfuehrung, moved where it must
@@ -118,11 +118,7 @@ std::optional<Payment> Run::paymentOf(long long n, bool tell) {
       c.reason = "die Bank " + c.ruleBanks.front().bankCode + " bildet manche IBANs nach eigener Regel " +
                  c.ruleBanks.front().rule + " (--nur-standardregel)";
     else if (tell)
-      for (const RuleBank& b : c.ruleBanks) {
-        auto& [rule, records] = ruleBanks_[b.bankCode];
-        rule = b.rule;
-        if (records.empty() || records.back() != n) records.push_back(n);
-      }
+      ruleBanks_.add(c.ruleBanks, n);
   }
   if (!c.reason.empty()) c.payment.reset();
   if (tell) {
@@ -272,13 +268,7 @@ int Run::go() {
     g.records.push_back(static_cast<std::uint32_t>(n));
     totals_.add(*p);
   }
-  for (const auto& [code, ruleAndRecords] : ruleBanks_) {
-    const auto& [rule, records] = ruleAndRecords;
-    err_ << "Die Bank " << code << " bildet manche IBANs nach eigener Regel " << rule << ": die IBAN "
-         << (records.size() == 1 ? "des Satzes " : "der Sätze ");
-    for (std::size_t i = 0; i < records.size(); ++i) err_ << (i > 0 ? ", " : "") << records[i];
-    err_ << " vor dem Senden bestätigen lassen\n";
-  }
+  ruleBanks_.tell(err_);
   if (totals_.overflow) {
     err_ << programTag_ << "die Summe der Beträge ist zu groß für eine Datei. Nichts geschrieben.\n";
     return 1;
