@@ -11,6 +11,7 @@
 #include "program/entry_sequence.h"
 #include "bank/functions.h"
 #include "program/record_io.h"
+#include "platform/host/amount_cents.h"
 #include "platform/terminal/cp437.h"
 #include "platform/host/number_text.h"
 
@@ -104,7 +105,7 @@ ChequeColours::~ChequeColours() {
 ChequeEntryEnd enterCheque(BankProgram& p, RecordFile& file, long long& n, std::string_view previous) {
   ChequeRecord& c = p.chequeValues;
   std::vector<std::string> values;
-  for (std::size_t i = 0; i < std::size(kSteps); ++i) values.push_back(kTexts[i] ? c.*kTexts[i] : numberText(c.amount));
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) values.push_back(kTexts[i] ? c.*kTexts[i] : amountFieldText(c.amount));
   SequenceHooks hooks;
   hooks.backLeavesFirst = true;  // back from the cheque number: the VR cheque mark
   hooks.askAgain = [&](std::size_t i, ExitCode code) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "program/date_fields.h"
+#include "platform/host/amount_cents.h"
 #include "platform/terminal/cp437.h"
 #include "platform/host/number_text.h"
 #include "screen/calendar.h"
@@ -76,7 +77,7 @@ std::span<const DebitField> debitFields(Edition edition, DebitFieldUse use) {
 
 // The amount as the field offers it; a stored amount that is no number
 // (a damaged record) is offered as 0, to be typed anew.
-std::string amountOffer(float amount) { return numberText(std::isfinite(amount) ? amount : 0.0f); }
+std::string amountOffer(float amount) { return amountFieldText(std::isfinite(amount) ? amount : 0.0f); }
 
 }  // namespace
 

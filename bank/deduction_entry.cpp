@@ -11,6 +11,7 @@
 #include "program/entry_sequence.h"
 #include "bank/functions.h"
 #include "program/record_io.h"
+#include "platform/host/amount_cents.h"
 #include "platform/terminal/cp437.h"
 #include "platform/host/number_text.h"
 
@@ -99,7 +100,7 @@ Next enterDeduction(BankProgram& p, RecordFile& file, long long n, std::string_v
   for (std::size_t i = 0; i < s.steps.size(); ++i) {
     const std::string* text = textOf(d, i);
     const float* number = numberOf(d, i);
-    values.push_back(text ? *text : number ? numberText(*number) : std::string());
+    values.push_back(text ? *text : number ? amountFieldText(*number) : std::string());
   }
   SequenceHooks hooks;
   hooks.askAgain = [&](std::size_t i, ExitCode code) {

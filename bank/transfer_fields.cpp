@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "program/date_fields.h"
+#include "platform/host/amount_cents.h"
 #include "platform/host/number_text.h"
 
 namespace finovar {
@@ -68,7 +69,7 @@ SequenceEnd askTransferFields(BankProgram& p, std::span<const TransferField> fie
   std::vector<std::string> values;
   for (const TransferField& f : fields) {
     steps.push_back(f.step);
-    values.push_back(f.text ? entry.*f.text : numberText(entry.amount));
+    values.push_back(f.text ? entry.*f.text : amountFieldText(entry.amount));
   }
   SequenceHooks hooks;
   hooks.backLeavesFirst = true;

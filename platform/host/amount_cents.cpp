@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/host/number_text.h"
+
 namespace finovar {
 
 std::optional<long long> exactCents(double value) {
@@ -33,6 +35,22 @@ std::optional<long long> exactCents(double value) {
   }  // else below an eighth of a cent
   const auto signedCents = static_cast<long long>(cents);
   return value < 0 ? -signedCents : signedCents;
+}
+
+std::string amountFieldText(float value) {
+  const std::optional<long long> cents = exactCents(value);
+  if (!cents) return numberText(value);
+  const unsigned long long a = *cents < 0 ? 0ULL - static_cast<unsigned long long>(*cents) : *cents;
+  // Written as numberText writes a number: a blank for the sign of one not
+  // negative, no zero before the point, no zeros after the last digit.
+  std::string text = *cents < 0 ? "-" : " ";
+  if (a >= 100 || a == 0) text += std::to_string(a / 100);
+  if (a % 100 != 0) {
+    text += '.';
+    text += static_cast<char>('0' + a % 100 / 10);
+    if (a % 10 != 0) text += static_cast<char>('0' + a % 10);
+  }
+  return textValueSingle(text) == value ? text : numberText(value);
 }
 
 }  // namespace finovar

@@ -60,11 +60,13 @@ struct Surroundings {
     {"finovar-export",
      "Liest nur DATEI (mit oder ohne Verzeichnis davor) und schreibt nur auf die\n"
      "Standardausgabe. Beendigungsstatus: 0 wenn OK, 1 wenn DATEI nicht zu lesen\n"
-     "oder die Ausgabe nicht zu schreiben ist, 2 bei falschem Aufruf.\n"},
+     "oder die Ausgabe nicht zu schreiben ist, 2 bei falschem Aufruf oder einer\n"
+     "unbrauchbaren Einstellung FINOVAR_BANKDATEN.\n"},
     {"finovar-import",
      "Das Datenverzeichnis ist das aktuelle Verzeichnis: dort werden Konto.dat und\n"
      "benutzer.dat gelesen und ergänzt, solange kein anderes Programm der Suite darin\n"
-     "arbeitet. Einstellungen liest es keine (siehe man finovar).\n"},
+     "arbeitet. Einstellung: FINOVAR_BANKDATEN (die Bankleitzahlendatei der\n"
+     "Bundesbank; siehe man finovar).\n"},
     {"finovar-demo",
      "VERZEICHNIS ist das Datenverzeichnis, das die Daten bekommt; das Jahr kommt aus\n"
      "FINOVAR_DATE (Vorgabe: heute). Beendigungsstatus: 0 wenn angelegt, 1 wenn\n"

@@ -78,15 +78,20 @@ void EncodingDetector::judge(unsigned char b, unsigned char next) {
     // Only bytes beside a plain letter count: a word's umlaut is beside one,
     // a line of box characters is not.
     const bool after = plainLetter(before_), beforeOne = plainLetter(next);
+    // Windows' apostrophe ("Peter’s", "Hans’"), not CP437's Æ behind a letter.
+    const bool apostrophe = b == 0x92 && after;
     if (b == 0x93 && after && !beforeOne) {
       ++latin1_;  // Windows' closing quote, not CP437's ô that hardly ends a German word
+    } else if (apostrophe) {
+      ++latin1_;
+      latin1Inside_ += beforeOne;
     } else if (b == 0x84 && beforeOne && !after) {
       // Windows' opening quote or CP437's ä beginning a word: either.
     } else if (after || beforeOne) {
       latin1_ += latin1Letter(b);
       pc_ += cp437Letter(b);
     }
-    if (after && beforeOne) {
+    if (after && beforeOne && !apostrophe) {
       latin1Inside_ += latin1Letter(b);
       pcInside_ += cp437Letter(b);
     }

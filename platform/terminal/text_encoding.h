@@ -24,7 +24,8 @@ struct EncodingVerdict {
   // The set the file is read in: UTF-8 when all of it is valid UTF-8; else
   // Windows-1252 when more of its letters next to a plain letter are letters
   // there than in CP437 ("M\xFCller" against "M\x81ller"; Windows' quotes
-  // around a word count for it); else CP437.
+  // around a word and its apostrophe behind a letter count for it); else
+  // CP437.
   // nullopt when the bytes are no text: a NUL byte, or more control bytes
   // (other than tab, line and page ends and the DOS end-of-file mark) than
   // one in a hundred.

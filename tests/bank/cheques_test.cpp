@@ -197,6 +197,20 @@ TEST_F(Cheques, ChangeOnlyAfterAChequeWasShownOrStored) {
   EXPECT_EQ(cheque(1).amount, 7.0f);
 }
 
+// The amount a change offers is the figure the screens and forms show: a
+// cheque typed as 767335.88 (held as 767335.875) is offered as 767335.88,
+// not as its shortest form 767335.9, and taken over it stays as stored.
+TEST_F(Cheques, TheChangedAmountIsOfferedWithTheFigureShown) {
+  store("1", 767335.88f);
+  EXPECT_FALSE(run(kShowCheques + "e1{Enter}ä{Down}" + "{Down}{Down}{Down}{Down}{Down}{Down}" + "{Down}"));
+  EXPECT_NE(row(15, 53, 9).find("767335.88"), std::string::npos) << screen();
+  SetUp();
+  store("1", 767335.88f);
+  EXPECT_FALSE(run(kShowCheques + "e1{Enter}ä{Down}" + "{Down}{Down}{Down}{Down}{Down}{Down}" + "{Down}" +
+                   "{Down}{Down}{Down}{Down}"));
+  EXPECT_EQ(cheque(1).amount, 767335.875f) << screen();
+}
+
 TEST_F(Cheques, DownOnAKindKeepsTheMarkTheChangedChequeShows) {
   store("1", 10, "Huber", true);
   // Down on the Eurocheque (blank) and on the cash cheque (X): the cash

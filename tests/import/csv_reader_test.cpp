@@ -66,6 +66,9 @@ TEST(CsvReader, TheCharacterSetIsToldApartAndAMixIsFound) {
       {"Name,City\nM\xFCller,Gr\xFC\xDF\nM\x84rz,Bonn\n", TextEncoding::Windows1252, 3,
        TextEncoding::Windows1252},
       {"Name,City\nM\x81ller,K\x94ln\nM\xFCller,x\n", TextEncoding::Cp437, 3, TextEncoding::Cp437},
+      // A spreadsheet's apostrophe (CP437's Æ) beside a word with an umlaut:
+      // Windows-1252, the ö no CP437 ÷.
+      {"Name,City\nPeter\x92s Backstube,K\xF6ln\n", TextEncoding::Windows1252, 0, TextEncoding::Windows1252},
       {"Name,City\nA,B\nx" + std::string(1, '\0') + "y,z\n", std::nullopt, 3, TextEncoding::Utf8},
   };
   for (const auto& c : cases) {
@@ -76,7 +79,7 @@ TEST(CsvReader, TheCharacterSetIsToldApartAndAMixIsFound) {
     if (c.misfit && c.encoding) {
       EXPECT_EQ(t.encoding.restOfFile, c.rest) << c.bytes;
     }
-    if (c.misfit == 0) {
+    if (c.misfit == 0 && c.bytes.find("Peter") == std::string::npos) {
       ASSERT_EQ(t.rows.size(), 2u);
       EXPECT_EQ(t.separator, ',');
       EXPECT_EQ(utf8Cells(t.rows[1]), (std::vector<std::string>{"Müller", "Köln; Rhein"})) << c.bytes;

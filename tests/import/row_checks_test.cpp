@@ -144,7 +144,9 @@ TEST(ImportRows, GermanColumnNamesBicAndFiveDigitPostCodes) {
       {";COLSDE33;", "BIC COLSDE33 gehört nicht zur Bankleitzahl 37040044 (dort COBADEFFXXX)"},
       {";COBADE;", "BIC COBADE: 8 oder 11 Buchstaben und Ziffern erwartet"},
       {";;50667", "Postleitzahl 50667 hat fünf Stellen; die Dateien halten vier"},
-      {";;506677", "PostCode: länger als 4 Zeichen"},
+      // A fault names the column as the header does.
+      {";;506677", "PLZ: länger als 4 Zeichen"},
+      {";;80a0", "PLZ: nur Ziffern erlaubt"},
   };
   for (const auto& c : cases) {
     const CheckedFile f = check(payeeAccountKind(), "Name;IBAN;BIC;PLZ\nHuber;DE89370400440532013000" + c.cells + "\n");

@@ -3,6 +3,7 @@
 // every edge (half a cent, the end of the short way, tiny, huge, negative)
 // and for a large random sample of singles and doubles.
 #include "platform/host/amount_cents.h"
+#include "platform/host/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,35 @@ TEST(ExactCents, ARandomSampleOfSinglesAndDoublesGivesTheExactCents) {
       if (!std::isfinite(v) || std::fabs(v) >= 0x1p56) continue;
       expectSame(r & (1ULL << 63) ? -v : v);
     }
+  }
+}
+
+}  // namespace
+}  // namespace finovar
+
+namespace finovar {
+namespace {
+
+// A field offers a typed amount below 131072 as it always did (its shortest
+// form is its cents); above, the cents the screens show when they read back
+// as the same single; a single between two cents keeps its shortest form.
+TEST(AmountFieldText, TheFigureShownWhereItKeepsTheStoredSingle) {
+  for (long long c = 0; c < 13107200; c = c * 9 / 8 + 1) {
+    const float typed = textValueSingle(std::to_string(c / 100) + "." + std::to_string(c % 100 / 10) +
+                                        std::to_string(c % 10));
+    EXPECT_EQ(amountFieldText(typed), numberText(typed)) << c;
+    EXPECT_EQ(amountFieldText(-typed), numberText(-typed)) << c;
+  }
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {767335.875f, " 767335.88"}, {131072.015625f, " 131072.02"}, {899999.99f, " 900000"},
+      {1.00499999f, " 1.005"},     {0.1f, " .1"},                  {-2.5f, "-2.5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(amountFieldText(c.value), c.text) << c.value;
+    EXPECT_EQ(textValueSingle(amountFieldText(c.value)), c.value) << c.value;
   }
 }
 

@@ -63,9 +63,10 @@ TEST(StandardOptions, HelpTellsEachProgramsOwnDirectoryAndSettings) {
       {"tambro", false, "Titelbilder zuerst im\naktuellen Verzeichnis", "FINOVAR_PRINTER"},
       {"volpera", false, "keine Daten", "FINOVAR_PRINTER"},
       {"tipplor", false, "in keinem Datenverzeichnis", "FINOVAR_PRINTER"},
-      {"finovar-export", false, "Liest nur DATEI", "FINOVAR_PRINTER"},
+      {"finovar-export", false, "2 bei falschem Aufruf oder einer\nunbrauchbaren Einstellung FINOVAR_BANKDATEN",
+       "FINOVAR_PRINTER"},
       {"finovar-demo", false, "VERZEICHNIS ist das Datenverzeichnis", "FINOVAR_PRINTER"},
-      {"finovar-import", true, "dort werden Konto.dat und", "FINOVAR_PRINTER"},
+      {"finovar-import", true, "Einstellung: FINOVAR_BANKDATEN", "FINOVAR_PRINTER"},
   };
   for (const Case& c : cases) {
     const std::string path = std::string(FINOVAR_BIN_DIR) + "/" + c.program;

@@ -99,11 +99,16 @@ bool bicForm(std::string_view bic) {
 }  // namespace
 
 AccountRows::AccountRows(const AccountKind& kind, const BankData& banks)
-    : kind_(kind), banks_(banks), present_(kind.fields.size(), false), values_(kind.fields.size()) {
+    : kind_(kind), banks_(banks), present_(kind.fields.size(), false), titles_(kind.fields.size()),
+      values_(kind.fields.size()) {
   for (std::size_t f = 0; f < kind.fields.size(); ++f) rules_.push_back(valueRulesOf(kind.steps[f]));
 }
 
 bool AccountRows::has(std::size_t field) const { return present_[field]; }
+
+const std::string& AccountRows::title(std::size_t field) const {
+  return titles_[field].empty() ? kind_.fields[field].name : titles_[field];
+}
 
 bool AccountRows::takeHeader(const CsvRow& header, std::string& fault) {
   if (!header.fault.empty()) {
@@ -112,6 +117,7 @@ bool AccountRows::takeHeader(const CsvRow& header, std::string& fault) {
   }
   columns_.clear();
   std::fill(present_.begin(), present_.end(), false);
+  std::fill(titles_.begin(), titles_.end(), std::string());
   bool iban = false, bic = false;
   const auto fieldNamed = [&](std::string_view name) {
     for (std::size_t f = 0; f < kind_.fields.size(); ++f)
@@ -147,7 +153,10 @@ bool AccountRows::takeHeader(const CsvRow& header, std::string& fault) {
     }
     iban = iban || column == kIbanCell;
     bic = bic || column == kBicCell;
-    if (column >= 0) present_[static_cast<std::size_t>(column)] = true;
+    if (column >= 0) {
+      present_[static_cast<std::size_t>(column)] = true;
+      titles_[static_cast<std::size_t>(column)] = shownCell(trimmed(cell));
+    }
     columns_.push_back(column);
   }
   if (!present_[kind_.nameField]) {
@@ -205,14 +214,14 @@ const CheckedRow& AccountRows::check(const CsvRow& row) {
         return failed("Postleitzahl " + code + " hat fünf Stellen; die Dateien halten vier");
     }
     ValueVerdict v = checkValue(rules_[f], values_[f]);
-    if (!v.ok()) return failed(kind_.fields[f].name + ": " + v.fault);
+    if (!v.ok()) return failed(title(f) + ": " + v.fault);
     values_[f] = std::move(v.value);
   }
   if (trimmed(values_[kind_.nameField]).empty()) return failed("kein Name");
   if (kind_.yesNoField >= 0) {
     const std::string& yn = values_[static_cast<std::size_t>(kind_.yesNoField)];
     if (yn != "" && yn != "J" && yn != "N")
-      return failed(kind_.fields[static_cast<std::size_t>(kind_.yesNoField)].name + ": nur J oder N erlaubt");
+      return failed(title(static_cast<std::size_t>(kind_.yesNoField)) + ": nur J oder N erlaubt");
   }
   if (accountNoBelowOne(values_[kind_.accountNo])) return failed("keine Kontonummer (oder 0)");
   const StoredConnection stored = readStoredConnection(values_[kind_.bankCode], values_[kind_.accountNo]);

@@ -60,6 +60,7 @@ class AccountRows {
  private:
   bool has(std::size_t field) const;
   CheckedRow& failed(std::string fault);
+  const std::string& title(std::size_t field) const;
   bool takeIban(const std::string& iban);
   bool checkBic(const std::string& bic, const BankConnection& c);
   void fillBank(const BankConnection& c);
@@ -68,6 +69,8 @@ class AccountRows {
   const BankData& banks_;
   std::vector<int> columns_;  // the field of each column, or one of the kinds of other cells
   std::vector<bool> present_;
+  // Each field's column as the header names it, for the faults of a row.
+  std::vector<std::string> titles_;
   std::vector<ValueRules> rules_;
   DuplicateIndex known_;
   CheckedRow out_;

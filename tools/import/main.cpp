@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
        "  --probe    nur prüfen und melden, nichts speichern\n"
        "  --ja       ohne Rückfrage speichern\n\n"
        "Rückgabewert: 0 gespeichert (oder nichts Neues, oder --probe ohne Fehler),\n"
-       "1 fehlerhafte Zeilen, Nein, oder nicht zu speichern, 2 falscher Aufruf.\n"});
+       "1 fehlerhafte Zeilen, Nein, oder nicht zu speichern, 2 falscher Aufruf oder\n"
+       "unlesbare Einstellung.\n"});
   finovar::ImportOptions options;
   options.kind = &finovar::payeeAccountKind();
   const std::string usage = "Aufruf: finovar-import DATEI.csv [--art empfaenger|benutzer] [--probe | --ja]";
