@@ -32,7 +32,8 @@ constexpr std::size_t kNameAt = 9, kNameLength = 58, kPlaceAt = 72, kPlaceLength
 
 }  // namespace
 
-void forEachBankCodeLine(std::istream& in, const std::function<void(std::string_view)>& each) {
+void forEachBankCodeLine(std::istream& in, const std::function<void(std::string_view)>& each,
+                         const std::function<void()>& passedOver) {
   // Read in blocks from the stream's buffer: a character at a time through
   // the stream costs more than the rest of the parsing.
   std::streambuf* const buffer = in.rdbuf();
@@ -43,6 +44,8 @@ void forEachBankCodeLine(std::istream& in, const std::function<void(std::string_
     if (!tooLong) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       each(line);
+    } else if (passedOver) {
+      passedOver();
     }
     line.clear();
     tooLong = false;
@@ -96,13 +99,27 @@ std::optional<BankCodeRecord> parseBankCodeLine(std::string_view line) {
 
 BankCodeTable BankCodeTable::parse(std::istream& in) {
   BankCodeTable t;
-  forEachBankCodeLine(in, [&](std::string_view line) {
-    std::optional<BankCodeRecord> r = parseBankCodeLine(line);
-    if (!r) return;
-    t.ibanRules_ = t.ibanRules_ || !r->ibanRule.empty();
-    const auto [it, added] = t.banks_.try_emplace(r->code, *r);
-    if (!added && r->main && !it->second.main) it->second = std::move(*r);
-  });
+  std::size_t number = 0;
+  const auto unreadable = [&] {
+    if (t.unreadable_++ == 0) t.firstUnreadable_ = number;
+  };
+  forEachBankCodeLine(
+      in,
+      [&](std::string_view line) {
+        ++number;
+        std::optional<BankCodeRecord> r = parseBankCodeLine(line);
+        if (!r) {
+          if (!trimmed(line).empty()) unreadable();
+          return;
+        }
+        t.ibanRules_ = t.ibanRules_ || !r->ibanRule.empty();
+        const auto [it, added] = t.banks_.try_emplace(r->code, *r);
+        if (!added && r->main && !it->second.main) it->second = std::move(*r);
+      },
+      [&] {
+        ++number;
+        unreadable();
+      });
   return t;
 }
 

@@ -39,8 +39,9 @@ struct BankCodeRecord {
 std::optional<BankCodeRecord> parseBankCodeLine(std::string_view line);
 
 // Each line of the stream, at most kMaxBankCodeLine characters (longer ones
-// are passed over), its CR taken off.
-void forEachBankCodeLine(std::istream& in, const std::function<void(std::string_view)>& line);
+// are passed over, `passedOver` is told of each), its CR taken off.
+void forEachBankCodeLine(std::istream& in, const std::function<void(std::string_view)>& line,
+                         const std::function<void()>& passedOver = {});
 
 // Opens a bank-code file for reading; false with a German `problem` when it
 // is no regular file, larger than such a file can be, or unreadable.
@@ -63,10 +64,15 @@ class BankCodeTable {
   std::size_t size() const { return banks_.size(); }
   // Whether the file is of the current form, with each bank's IBAN rule.
   bool holdsIbanRules() const { return ibanRules_; }
+  // Lines that are neither empty nor a bank's record in the form (a damaged
+  // file), and the number of the first of them (from 1; 0 when none).
+  std::size_t unreadableLines() const { return unreadable_; }
+  std::size_t firstUnreadableLine() const { return firstUnreadable_; }
 
  private:
   std::unordered_map<std::string, BankCodeRecord> banks_;
   bool ibanRules_ = false;
+  std::size_t unreadable_ = 0, firstUnreadable_ = 0;
 };
 
 // The date a file's name holds ("blz_20261209.txt", "blz-2026-12-09.txt"),

@@ -177,6 +177,13 @@ std::string BankData::sourceText(const Date& today) const {
   std::string text = "Bankdaten: " + source_.name;
   if (source_.asOf) text += ", Stand " + displayDayOf(*source_.asOf);
   text += "\n";
+  // A damaged file: its banks would be unknown without a word why.
+  if (const std::size_t n = file_ ? file_->unreadableLines() : 0; n == 1)
+    text += "Zeile " + std::to_string(file_->firstUnreadableLine()) +
+            " der Datei hat nicht die Form der Bundesbank und gilt nicht; ihre Bank ist unbekannt.\n";
+  else if (n > 1)
+    text += std::to_string(n) + " Zeilen der Datei haben nicht die Form der Bundesbank und gelten nicht (die "
+            "erste ist Zeile " + std::to_string(file_->firstUnreadableLine()) + "); ihre Banken sind unbekannt.\n";
   if (!source_.asOf || Date{source_.asOf->year + 1, source_.asOf->month, source_.asOf->day} < today)
     text += std::string(source_.asOf ? "Die Bankdaten sind älter als ein Jahr"
                                      : "Der Stand der Bankdaten ist unbekannt") +

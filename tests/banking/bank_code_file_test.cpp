@@ -31,6 +31,8 @@ TEST(BankCodeFile, EveryColumnOfTheCurrentAndTheOlderFormIsRead) {
      << bundesbankLine({.code = "40000000", .bic = "COBADEF"});  // no valid BIC, no line end
   const BankCodeTable t = BankCodeTable::parse(in);
   EXPECT_EQ(t.size(), 6u);
+  EXPECT_EQ(t.unreadableLines(), 6u);
+  EXPECT_EQ(t.firstUnreadableLine(), 7u);
   EXPECT_TRUE(t.holdsIbanRules());
   const BankCodeRecord* c = t.find("37040044");
   ASSERT_TRUE(c);
@@ -110,6 +112,26 @@ TEST_F(BankDataFile, BicNamePlaceCheckDeletionAndRuleComeFromTheFile) {
   const std::string old = banks->sourceText({2027, 12, 10});
   EXPECT_NE(old.find("\nDie Bankdaten sind älter als ein Jahr"), std::string::npos) << old;
   EXPECT_NE(old.find("Deutschen Bundesbank"), std::string::npos) << old;
+}
+
+// A damaged file is told with the run's bank data: its banks are unknown.
+TEST_F(BankDataFile, LinesNotInTheFormAreToldWithTheBankData) {
+  const std::filesystem::path file = dir_ / "blz_20261209.txt";
+  std::ofstream(file, std::ios::app | std::ios::binary)
+      << "\r\n" << bundesbankLine({.code = "50000000"}).substr(0, 100) << "\r\n" << std::string(3000, 'x') << "\n";
+  std::string problem;
+  std::unique_ptr<BankData> banks = BankData::fromBankCodeFile(file, problem);
+  ASSERT_TRUE(banks) << problem;
+  EXPECT_EQ(banks->sourceText({2027, 1, 3}),
+            "Bankdaten: " + file.string() +
+                ", Stand 09.12.2026\n2 Zeilen der Datei haben nicht die Form der Bundesbank und gelten nicht (die "
+                "erste ist Zeile 6); ihre Banken sind unbekannt.\n");
+  std::ofstream(file, std::ios::binary) << bundesbankLine({.code = "37040044"}) << "\n1234\n";
+  banks = BankData::fromBankCodeFile(file, problem);
+  ASSERT_TRUE(banks) << problem;
+  EXPECT_NE(banks->sourceText({2027, 1, 3}).find("\nZeile 2 der Datei hat nicht die Form der Bundesbank und gilt "
+                                                "nicht; ihre Bank ist unbekannt.\n"),
+            std::string::npos);
 }
 
 // A method newer than the library is "unknown", and the library's own English
