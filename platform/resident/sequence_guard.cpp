@@ -29,7 +29,10 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
         break;
       }
       case State::Escape:
-        if (b == '[') {
+        if (b == 0x7F || b >= 0x80) {
+          // Inside an escape the library passes over DEL and every byte
+          // beyond ASCII, and so does the guard: both read the same sequence.
+        } else if (b == '[') {
           state_ = State::Csi;
           leader_.clear();
           intermediates_.clear();
@@ -61,7 +64,9 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
         }
         break;
       case State::EscapeIntermediate:
-        if (b == kEsc) {
+        if (b == 0x7F || b >= 0x80) {
+          // Passed over, as in an escape.
+        } else if (b == kEsc) {
           state_ = State::Escape;
         } else if (b >= 0x20 && b <= 0x2F) {
           if (++count_ <= 2) escape_ += static_cast<char>(b);
@@ -168,16 +173,14 @@ void SequenceGuard::finish(char final, std::string& out) const {
   if (final == 'b' && leader_.empty() && intermediates_.empty()) {
     // The library repeats a character by putting it at the columns up to the
     // end of the row and has no room for the second half of a wide one there;
-    // with nothing to repeat it loops for ever. A single byte of ASCII is
-    // narrow and goes to the library; any other character is written again
-    // as often as asked, as a terminal repeats it.
+    // with nothing it takes as a character before (one of no width, say) it
+    // loops for ever. The character is written again as often as asked, as a
+    // terminal repeats it, and never reaches the library as a repetition.
     if (last_.empty()) return;
-    if (last_.size() > 1 || static_cast<unsigned char>(last_[0]) >= 0x80) {
-      const std::uint32_t asked = n > 0 && params_[0].present && params_[0].value > 0 ? params_[0].value : 1;
-      const std::uint32_t times = std::min(asked, columns_);
-      for (std::uint32_t i = 0; i < times; ++i) out += last_;
-      return;
-    }
+    const std::uint32_t asked = n > 0 && params_[0].present && params_[0].value > 0 ? params_[0].value : 1;
+    const std::uint32_t times = std::min(asked, columns_);
+    for (std::uint32_t i = 0; i < times; ++i) out += last_;
+    return;
   }
   const bool sgr = final == 'm' && leader_.empty() && intermediates_.empty();
   const bool modes = (final == 'h' || final == 'l') && intermediates_.empty() && (leader_.empty() || leader_ == "?");

@@ -12,12 +12,13 @@
 // with its sub-parameters kept together; mode settings (SM, RM), of which
 // the library takes only the first mode, go one mode a sequence; any other
 // sequence keeps its first 16 parameters, as terminals ignore the rest.
-// A repetition of the character before (REP) is dropped while no character
-// has been written yet, on which the library loops for ever; after a
-// character other than one of ASCII, which may be wide and which the library
-// would repeat past the end of its row, the character itself is written as
+// A repetition of the character before (REP) never reaches the library,
+// which loops for ever when it has no character to repeat and repeats a
+// wide one past the end of its row: the character itself is written as
 // often as asked, at most as often as a row has columns (terminals repeat
-// no further than the row's end). Dropped is also a sequence no terminal can mean (more than two private or intermediate
+// no further than the row's end), and nothing while no character has been
+// written. DEL and bytes beyond ASCII inside an escape are passed over, as
+// the library passes over them. Dropped is also a sequence no terminal can mean (more than two private or intermediate
 // bytes, or a private byte among the parameters), and an escape with
 // intermediates that ends in '[' or in a string's introducer, which the
 // library would take as the start of one.

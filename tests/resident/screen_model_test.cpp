@@ -126,6 +126,11 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
       // A terminal ends an escape with its first byte after the intermediates.
       {"an escape with an intermediate ended by '['", "\x1b%[" + std::string(60, ';') + "m", 1, 62, "\x1b[0m"},
       {"an escape with an intermediate ended by 'P'", "\x1b(P$qx\x1b\\", 1, 4, "\x1b[0m"},
+      // Inside an escape DEL and bytes beyond ASCII are passed over.
+      {"bytes beyond ASCII in an escape ended by '['", "\x1b \xf8[" + std::string(60, ';') + "m", 1, 62, "\x1b[0m"},
+      {"DEL between an escape and its '['", "\x1b\x7f[" + std::string(60, ';') + "7m", 1, 1, "\x1b[0;7m"},
+      {"a repetition after an escape that took what looked like a character", "\x1b \xf8(\x1b[3b", 1, 1,
+       "\x1b[0m"},
       {"a status request the emulation does not know", "\x1bP$qx\x1b\\\x1b[5;6H", 5, 6, "\x1b[0m"},
       {"a DCS ended by the next sequence", "\x1bP$q" + std::string(100000, 'd') + "\x1b[7;8H", 7, 8, "\x1b[0m"},
       {"private bytes among the parameters", "\x1b[4;4H\x1b[5;?6H", 4, 4, "\x1b[0m"},
