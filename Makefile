@@ -59,12 +59,13 @@ build-fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS on its corpus (kept in the build folder,
-# seeded from fuzz/seeds/); a crash, a sanitizer report or a leak fails.
+# seeded from fuzz/seeds/); a crash, a sanitizer report, a leak or an input
+# that takes longer than 30 s (a hang) fails.
 fuzz: build-fuzz
 	@total=0; for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  name=$$(basename $$f); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
 	  if [ -d fuzz/seeds/$$name ]; then cp -n fuzz/seeds/$$name/* $$corpus/ 2>/dev/null || true; fi; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -max_len=4096 -print_final_stats=1 $$corpus \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=1024 -max_len=4096 -print_final_stats=1 $$corpus \
 	    > $(FUZZ_BUILD)/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/$$name.log; echo "$$name: FAILED"; exit 1; }; \
 	  runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_BUILD)/$$name.log); \
 	  echo "$$name: $$runs inputs in $(FUZZ_SECONDS) s, no fault"; total=$$((total + runs)); \
