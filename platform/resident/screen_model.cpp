@@ -22,7 +22,20 @@ struct ScreenModel::Impl {
   void write(std::string_view bytes) {
     guarded.clear();
     guard.pass(bytes, guarded);
-    if (!guarded.empty()) vterm_input_write(vt, guarded.data(), guarded.size());
+    toEmulation(guarded);
+  }
+  // The emulation holds a run of text on its stack, four bytes for each of
+  // its bytes: it gets a slice at a time, each ending before the first byte
+  // of a character (it cannot take one split between two calls).
+  static constexpr std::size_t kSlice = 64 << 10;
+  void toEmulation(std::string_view bytes) {
+    while (bytes.size() > kSlice) {
+      std::size_t n = kSlice;
+      while (n > kSlice - 4 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80) --n;
+      vterm_input_write(vt, bytes.data(), n);
+      bytes.remove_prefix(n);
+    }
+    if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
   }
   ScrolledText text;
   SequenceGuard guard;
@@ -150,6 +163,10 @@ std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyB
   vterm_screen_set_callbacks(impl->screen, &impl->callbacks, impl.get());
   vterm_screen_reset(impl->screen, 1);
   impl->guard.follow(&impl->modes);
+  impl->guard.drainTo([at = impl.get()](std::string& out) {
+    at->toEmulation(out);
+    out.clear();
+  });
   return std::unique_ptr<ScreenModel>(new ScreenModel(std::move(impl)));
 }
 

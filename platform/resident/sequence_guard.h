@@ -3,9 +3,9 @@
 // screen model handles. The library keeps at most 16 parameters of a control
 // sequence (ESC [) and writes past the end of its array when there are more.
 // Here every control sequence reaches it with at most 16 parameters, each at
-// most 65535 (terminals take no larger value), and every string (OSC, DCS,
-// APC, PM, SOS) with at most kStringLimit bytes of its body, so that nothing
-// the library counts grows with what a program writes.
+// most 65535 (terminals take no larger value), and every string it gets (an
+// OSC) with at most kStringLimit bytes of its body, so that nothing the
+// library counts grows with what a program writes.
 //
 // Nothing the terminal shows is lost on the way: colours and attributes
 // (SGR) with more parameters are split into several sequences, a colour
@@ -16,17 +16,28 @@
 // has been written yet, on which the library loops for ever; after a
 // character other than one of ASCII, which may be wide and which the library
 // would repeat past the end of its row, the character itself is written as
-// often as asked. Dropped is also a sequence no terminal can mean (more than two private or intermediate
+// often as asked (handed on in pieces when a drain is given, so that a few
+// bytes asking for many repetitions do not pile up). Dropped is also a sequence no terminal can mean (more than two private or intermediate
 // bytes, or a private byte among the parameters).
+// The C1 controls written in UTF-8 (U+0080 to U+009F) are dropped from the
+// text, as terminals drop them: the library takes each for a character of
+// the width -1, which moves its cursor back and, in insert mode, makes it
+// move cells by a negative count over its memory. So is the first byte of
+// their form (0xC2) without its second byte: the library would join it to
+// one that comes after a control character.
 // A device control string (DCS) is dropped whole: the library only answers
 // a status request (DECRQSS) with it, an answer the model drops (the real
 // terminal answers), and builds the answer to one it does not know from a
-// length taken as the address of a text.
+// length taken as the address of a text. So are the application program
+// command (APC), privacy message (PM) and start of string (SOS), which the
+// library does not know as strings: it would write their bodies as text,
+// which a terminal never shows.
 // Everything else passes unchanged, also when a sequence is split anywhere
 // between two calls. The mode settings it reads are told to the terminal
 // modes being followed, when there are any (terminal_modes.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +58,10 @@ class SequenceGuard {
   void pass(std::string_view bytes, std::string& out);
   // The modes that the sequences passed set from now on (nullptr: none).
   void follow(TerminalModes* modes) { modes_ = modes; }
+  // Takes what `out` holds (and empties it) whenever repetitions have made
+  // it longer than kDrainAt, in the middle of pass().
+  static constexpr std::size_t kDrainAt = 64 << 10;
+  void drainTo(std::function<void(std::string& out)> drain) { drain_ = std::move(drain); }
 
  private:
   enum class State { Ground, Escape, EscapeIntermediate, Csi, String, StringEscape };
@@ -55,6 +70,7 @@ class SequenceGuard {
     bool present = false;  // digits were given
     bool sub = false;      // a ':' follows: the next one belongs to this one
   };
+  void appendText(std::string_view text, bool last, std::string& out);
   void noteLastCharacter(std::string_view text);
   void csiByte(unsigned char b, std::string& out);
   void finish(char final, std::string& out) const;
@@ -66,9 +82,11 @@ class SequenceGuard {
   std::string leader_, intermediates_;
   std::vector<Parameter> params_;
   bool invalid_ = false;
-  bool dropString_ = false;  // the string being read is a DCS, which is dropped
+  bool dropString_ = false;  // the string being read is not an OSC: it is dropped
+  bool heldLead_ = false;    // the bytes before ended in 0xC2, whose second byte decides
   std::string last_;  // the bytes of the last character written, which REP repeats
   TerminalModes* modes_ = nullptr;
+  std::function<void(std::string& out)> drain_;
 };
 
 }  // namespace finovar
