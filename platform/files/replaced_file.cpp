@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -35,7 +36,11 @@ std::string directoryOf(const std::string& path) {
   return dir.empty() ? std::string(".") : dir.string();
 }
 
-// "<path>.tmp-<pid>-" and six random letters or digits.
+// The longest name of a file in a folder.
+constexpr std::size_t kLongestName = 255;
+
+// "<path>.tmp-<pid>-" and six random letters or digits; the file's own name
+// is cut short so that the whole fits into a file name.
 std::string temporaryName(const std::string& path) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   unsigned char random[kRandomLength] = {};
@@ -43,7 +48,13 @@ std::string temporaryName(const std::string& path) {
     static unsigned counter = 0;
     for (unsigned char& r : random) r = static_cast<unsigned char>(++counter * 7919u + static_cast<unsigned>(::getpid()));
   }
-  std::string name = path + std::string(kMark) + std::to_string(::getpid()) + "-";
+  const std::string mark = std::string(kMark) + std::to_string(::getpid()) + "-";
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t own = path.size() - (slash == std::string::npos ? 0 : slash + 1);
+  const std::size_t length = own + mark.size() + kRandomLength;
+  std::string name = path;
+  if (length > kLongestName) name.resize(path.size() - std::min(own, length - kLongestName));
+  name += mark;
   for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
   return name;
 }

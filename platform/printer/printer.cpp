@@ -1,7 +1,10 @@
 #include "platform/printer/printer.h"
 
+#include <strings.h>
+
 #include <cstdlib>
 
+#include "platform/files/output_target.h"
 #include "platform/terminal/cp437.h"
 #include "platform/printer/printer_targets.h"
 #include "platform/host/programs.h"
@@ -14,8 +17,9 @@ constexpr int kPaperOut = 0x20;
 constexpr int kSelected = 0x10;
 constexpr int kNoError = 0x08;  // the error line is active low
 
-// Stands for a FINOVAR_PRINTER of "|" or "pdf:" with nothing after it:
-// printing would vanish without a word, so every write says so.
+// Stands for a FINOVAR_PRINTER of "|" or "pdf:" with nothing after it, or
+// one that names a file of the suite: printing would vanish without a word
+// or damage that file, so every write says so.
 class NoTargetPrinter : public PrinterPort {
  public:
   explicit NoTargetPrinter(std::string why) : why_(std::move(why)) {}
@@ -27,6 +31,19 @@ class NoTargetPrinter : public PrinterPort {
 };
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// Whether printing to `path` would append to one of the suite's own files
+// (a record file, a mask, the lock), by its name or behind a link; the
+// printer file is where printing goes.
+bool namesASuiteFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+  for (const std::filesystem::path& p : {path, ec ? path : target}) {
+    const std::string name = p.filename().string();
+    if (isSuiteFileName(name) && ::strcasecmp(name.c_str(), "LPT1.PRN") != 0) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -57,7 +74,10 @@ std::unique_ptr<PrinterPort> makePrinterPort(const std::filesystem::path& dataDi
     return makePreviewPrinter(pdf.is_absolute() ? pdf : dataDir / pdf, dir / "druckvorschau");
   }
   std::filesystem::path path(target);
-  return makePathPrinter(path.is_absolute() ? path : dataDir / path);
+  if (!path.is_absolute()) path = dataDir / path;
+  if (namesASuiteFile(path))
+    return std::make_unique<NoTargetPrinter>(cp437("FINOVAR_PRINTER nennt eine Datei der Suite"));
+  return makePathPrinter(path);
 }
 
 PrinterStatus printerWaitGivenUp() { return {PrinterFault::Other, cp437("Druck abgebrochen")}; }

@@ -3,7 +3,7 @@
 // device fault (printer off or off line, code 25) and out of paper (code
 // 27), and any other error. FINOVAR_PRINTER chooses the target: a file or
 // device path (appended; for a parallel or USB printer device the status is
-// read from the device), "|command" (the bytes piped to the command), or
+// read from the device; never one of the suite's own files but LPT1.PRN), "|command" (the bytes piped to the command), or
 // "pdf:FILE" (each print job drawn as a PDF into FILE by the druckvorschau
 // program beside the running one, FILE replaced). Without the setting the
 // bytes are appended to LPT1.PRN in the data directory.

@@ -354,12 +354,25 @@ void Session::popDown() {
 }
 
 void Session::resize() {
-  // A pop-up does not outlive a change of the window: what the terminal
-  // shows afterwards is the terminal's business.
-  popDown();
+  // A pop-up does not outlive a change of the window. The cells it covered
+  // are not painted back where they stood: the terminal has its new size
+  // already and may have moved its lines (with the pop-up's cells in them),
+  // and cells painted for the old width would wrap over the program's text.
+  // What the program wrote meanwhile goes on, and then the whole screen is
+  // painted from the model at the new size. Without a pop-up what the
+  // terminal shows afterwards is the terminal's business.
+  const bool stood = open_;
+  std::string out;
+  if (stood) {
+    open_ = false;
+    decoder_.clear();
+    restore_.clear();
+    out.swap(held_);
+  }
   std::tie(p_.rows, p_.cols) = windowSize(p_.in);
   p_.model->resize(p_.rows, p_.cols);
   p_.child->resize(p_.rows, p_.cols);
+  if (stood) toTerminal(out + p_.model->repaint(Rect{1, 1, p_.rows, p_.cols}));
 }
 
 // After a stop from outside the terminal was somebody else's: the modes are

@@ -24,15 +24,18 @@ struct ScreenModel::Impl {
     guard.pass(bytes, guarded);
     toEmulation(guarded);
   }
-  // The emulation decodes a whole write on its stack (a few megabytes in
-  // one write end the process); it takes any piece of a sequence or of a
-  // character and goes on with the next write.
+  // The emulation holds a run of text on its stack, four bytes for each of
+  // its bytes: it gets a slice at a time, each ending before the first byte
+  // of a character (it cannot take one split between two calls).
+  static constexpr std::size_t kSlice = 64 << 10;
   void toEmulation(std::string_view bytes) {
-    static constexpr std::size_t kPiece = 16 << 10;
-    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
-      const std::string_view piece = bytes.substr(at, kPiece);
-      vterm_input_write(vt, piece.data(), piece.size());
+    while (bytes.size() > kSlice) {
+      std::size_t n = kSlice;
+      while (n > kSlice - 4 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80) --n;
+      vterm_input_write(vt, bytes.data(), n);
+      bytes.remove_prefix(n);
     }
+    if (!bytes.empty()) vterm_input_write(vt, bytes.data(), bytes.size());
   }
   ScrolledText text;
   SequenceGuard guard;
@@ -161,6 +164,10 @@ std::unique_ptr<ScreenModel> ScreenModel::create(int rows, int cols, bool everyB
   vterm_screen_reset(impl->screen, 1);
   impl->guard.follow(&impl->modes);
   impl->guard.setColumns(cols);
+  impl->guard.drainTo([at = impl.get()](std::string& out) {
+    at->toEmulation(out);
+    out.clear();
+  });
   return std::unique_ptr<ScreenModel>(new ScreenModel(std::move(impl)));
 }
 

@@ -10,20 +10,55 @@ constexpr unsigned char kEsc = 0x1B, kCan = 0x18, kSub = 0x1A, kBel = 0x07;
 
 bool stringIntroducer(unsigned char b) { return b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_'; }
 
+// The first byte of the UTF-8 forms from U+0080 to U+00BF; of them, those
+// with a second byte up to 0x9F are the C1 controls.
+constexpr unsigned char kC1Lead = 0xC2;
+bool c1Continuation(unsigned char b) { return b >= 0x80 && b <= 0x9F; }
+bool latinContinuation(unsigned char b) { return b >= 0xA0 && b <= 0xBF; }
+
 }  // namespace
+
+void SequenceGuard::appendText(std::string_view text, bool last, std::string& out) {
+  for (;;) {
+    const void* lead = std::memchr(text.data(), kC1Lead, text.size());
+    if (lead == nullptr) return out.append(text), void();
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(lead) - text.data());
+    out.append(text.substr(0, at));
+    if (at + 1 == text.size()) {
+      heldLead_ = last;  // what follows in the next bytes decides
+      return;
+    }
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if (latinContinuation(next)) out.append(text.substr(at, 2));
+    // Otherwise the lead goes: with a C1 control's second byte, or alone,
+    // as the library would join it to a second byte after a control.
+    text.remove_prefix(at + (latinContinuation(next) || c1Continuation(next) ? 2 : 1));
+  }
+}
 
 void SequenceGuard::pass(std::string_view bytes, std::string& out) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     switch (state_) {
       case State::Ground: {
+        if (heldLead_) {
+          // The first byte of a character, held at the end of the bytes before.
+          heldLead_ = false;
+          if (c1Continuation(b)) break;
+          if (latinContinuation(b)) {
+            out += static_cast<char>(kC1Lead);
+            out += static_cast<char>(b);
+            last_.assign(out.end() - 2, out.end());
+            break;
+          }
+        }
         // Text goes on as it is up to the next escape.
         const void* esc = std::memchr(bytes.data() + i, kEsc, bytes.size() - i);
         const std::size_t end = esc == nullptr ? bytes.size()
                                                : static_cast<std::size_t>(static_cast<const char*>(esc) - bytes.data());
-        const std::string_view text = bytes.substr(i, end - i);
-        out.append(text);
-        noteLastCharacter(text);
+        const std::size_t before = out.size();
+        appendText(bytes.substr(i, end - i), end == bytes.size(), out);
+        noteLastCharacter(std::string_view(out).substr(before));
         i = end;
         if (end < bytes.size()) state_ = State::Escape;
         break;
@@ -52,8 +87,8 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
           count_ = 1;
           state_ = State::EscapeIntermediate;
         } else {
-          // A device control string is dropped whole (see the header).
-          dropString_ = b == 'P';
+          // A string other than an OSC is dropped whole (see the header).
+          dropString_ = stringIntroducer(b) && b != ']';
           if (!dropString_) {
             out += static_cast<char>(kEsc);
             out += static_cast<char>(b);
@@ -179,7 +214,10 @@ void SequenceGuard::finish(char final, std::string& out) const {
     if (last_.empty()) return;
     const std::uint32_t asked = n > 0 && params_[0].present && params_[0].value > 0 ? params_[0].value : 1;
     const std::uint32_t times = std::min(asked, columns_);
-    for (std::uint32_t i = 0; i < times; ++i) out += last_;
+    for (std::uint32_t i = 0; i < times; ++i) {
+      out += last_;
+      if (drain_ && out.size() >= kDrainAt) drain_(out);
+    }
     return;
   }
   const bool sgr = final == 'm' && leader_.empty() && intermediates_.empty();

@@ -45,7 +45,8 @@ Utf8Step decodeUtf8(std::string_view in);
 // True when all of `bytes` is valid UTF-8 (no sequence cut off at the end).
 bool isValidUtf8(std::string_view bytes);
 
-// Appends the UTF-8 form of ch.
+// Appends the UTF-8 form of ch; a value that is no character (a surrogate,
+// or beyond U+10FFFF) as the replacement character U+FFFD.
 void appendUtf8(std::string& out, char32_t ch);
 
 }  // namespace finovar

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,21 @@ TEST(ReplacedFileTest, NothingOfAWriterThatDiedStaysBehind) {
                                    "z.tmp-" + dead + "-toolong1"};
   std::sort(left.begin(), left.end());
   EXPECT_EQ(namesIn(dir.path()), left);
+}
+
+// A file whose name is as long as a name may be: the new contents get a
+// temporary name that fits, and then its name.
+TEST(ReplacedFileTest, AFileOfTheLongestNameIsReplaced) {
+  ScratchDir dir;
+  const std::string name = std::string(251, 'a') + ".pdf";
+  writeFile(dir / name, "alt");
+  ReplacedFile f;
+  ASSERT_TRUE(f.open((dir / name).string()));
+  EXPECT_TRUE(f.write("neu"));
+  EXPECT_TRUE(f.sync());
+  EXPECT_TRUE(f.putInPlace()) << std::strerror(errno);
+  EXPECT_EQ(testing::readFile(dir / name), "neu");
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ TEST(PrinterPort, APathSettingIsAFileInTheDataDirectoryOrAnywhere) {
   EXPECT_EQ(s.detail, errorText(ENOENT, ErrorContext::Printer));
 }
 
+// A setting that names one of the suite's own files, by any spelling or
+// behind a link, prints nothing into it; the printer file takes the bytes.
+TEST(PrinterPort, APathSettingNeverAppendsToTheSuitesOwnFiles) {
+  ScratchDir dir;
+  testing::writeFile(dir / "Konto.dat", "satz");
+  std::filesystem::create_symlink("Konto.dat", dir / "drucker.txt");
+  for (const char* setting : {"Konto.dat", "KONTO.DAT", "drucker.txt", "NUEBER.27", ".finovar-sperre"}) {
+    Setting target("FINOVAR_PRINTER", setting);
+    const PrinterStatus s = makePrinterPort(dir.path())->write("x");
+    EXPECT_EQ(s.fault, PrinterFault::Other) << setting;
+    EXPECT_EQ(s.detail, cp437("FINOVAR_PRINTER nennt eine Datei der Suite")) << setting;
+  }
+  EXPECT_EQ(testing::readFile(dir / "Konto.dat"), "satz");
+  EXPECT_FALSE(std::filesystem::exists(dir / "NUEBER.27"));
+  Setting printerFile("FINOVAR_PRINTER", "lpt1.prn");
+  EXPECT_TRUE(makePrinterPort(dir.path())->write("x").ok());
+  EXPECT_EQ(testing::readFile(dir / "lpt1.prn"), "x");
+}
+
 TEST(PrinterPort, AMissingDeviceIsADeviceFaultAndNoFileIsCreated) {
   std::string path = "/dev/finovar-test-lp-" + std::to_string(::getpid());
   Setting target("FINOVAR_PRINTER", path);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/terminal/cp437.h"
+
 namespace finovar {
 namespace {
 
@@ -140,6 +142,14 @@ TEST(ScreenModel, ManyParametersLongNumbersAndLongStringsAreTakenAsATerminalTake
       {"a wide character repeated at the end of the row", "\x1b[78GA\xe3\x96\x96\x1b[1b", 2, 3, "\x1b[0m"},
       // A terminal repeats no further than a row's columns.
       {"a wide character repeated more often than a row holds", "A\xe3\x96\x96\x1b[5C\x1b[4444b", 3, 9, "\x1b[0m"},
+      // Terminals drop the C1 controls in UTF-8 (U+0080 to U+009F); a second
+      // byte alone shows as a replacement character.
+      {"a C1 control in UTF-8 in insert mode", "\x1b[4h\xc2\x83" "b\x1b[4l", 1, 2, "\x1b[0m"},
+      {"a C1 control's two bytes around a control", "\x1b[4h\xc2\r\x83" "b\x1b[4l", 1, 3, "\x1b[0m"},
+      {"a no-break space", "\xc2\xa0", 1, 2, "\x1b[0m"},
+      {"an application program command", "\x1b_abc\x1b\\", 1, 1, "\x1b[0m"},
+      {"a wide character in a privacy message, repeated", "\x1b^\xe5\xad\x97\x1b[80b", 1, 1, "\x1b[0m"},
+      {"a start of string ended by BEL", "\x1bXabc\a", 1, 1, "\x1b[0m"},
   };
   for (const Case& c : cases) {
     for (const bool bytewise : {false, true}) {
@@ -171,6 +181,43 @@ TEST(ScreenModel, MegabytesInOneWriteAreTaken) {
       EXPECT_EQ(model->text(1, 1, 1), "X");
     }
   }
+}
+
+// What reaches the emulation in one piece is bounded (it holds a run of
+// text on its stack): a few bytes that ask for a character a million times
+// fill the screen with it (a row at most a repetition), and a long text is
+// cut between characters only.
+TEST(ScreenModel, ACharacterRepeatedManyTimesAndALongTextReachTheEmulationWhole) {
+  const std::string face = "\xf0\x9f\x98\x80";
+  std::string bytes = "x" + face;
+  for (int i = 0; i < 16; ++i) bytes += "\x1b[65535b";
+  auto model = ScreenModel::create(25, 80, true);
+  ASSERT_TRUE(model);
+  model->feed(bytes);
+  for (int r = 1; r <= 24; ++r) {
+    std::string row = model->text(r, 1, 80);
+    for (std::size_t at; (at = row.find(face)) != std::string::npos;) row.erase(at, face.size());
+    EXPECT_EQ(row, "") << "row " << r << ": " << model->text(r, 1, 80);
+  }
+  // An a-umlaut across the end of the first 64 KB, and the text after it.
+  auto wide = ScreenModel::create(100, 1000, true);
+  ASSERT_TRUE(wide);
+  wide->feed(std::string(65535, 'a') + "\xc3\xa4" + std::string(1000, 'b'));
+  EXPECT_EQ(wide->text(66, 535, 3), "a\xc3\xa4" "b");
+}
+
+// Bytes the emulation takes for characters beyond Unicode are painted back
+// as replacement characters, one a cell: a terminal drops what is no UTF-8,
+// and the cells after them would stay as the pop-up left them.
+TEST(ScreenModel, TextBeyondUnicodeIsPaintedBackAsReplacementCharacters) {
+  auto model = ScreenModel::create(25, 80);
+  ASSERT_TRUE(model);
+  model->feed("\x1b[3;57H\xf4\x90\x80\x80\xf7\xbf\xbf\xbf\xf8\x88\x80\x80\x80|");
+  const std::string replacement = "\xef\xbf\xbd";
+  EXPECT_EQ(model->text(3, 57, 4), replacement + replacement + replacement + "|");
+  const std::string paint = model->repaint(Rect{3, 57, 3, 60});
+  EXPECT_TRUE(isValidUtf8(paint));
+  EXPECT_NE(paint.find(replacement + replacement + replacement + "|"), std::string::npos);
 }
 
 TEST(ScreenModel, EveryModeOfAModeSettingIsTaken) {

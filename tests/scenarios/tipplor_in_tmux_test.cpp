@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -257,6 +258,38 @@ TEST_F(TipplorInTmux, SecondTipplorRefusesAndWindowSizeReachesTheProgram) {
   session.keys({"Enter"});
   ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); })) << show(session.rows());
   EXPECT_EQ(session.file("rc"), "7\n");
+}
+
+// The window gets narrower while the calculator stands: the terminal has
+// moved its lines (the calculator's cells in them) before tipplor hears of
+// it. The calculator goes, none of its cells stays and the program's text
+// stands as it wrote it, nothing of it overwritten.
+TEST_F(TipplorInTmux, ANarrowerWindowWhileTheCalculatorStandsLeavesTheProgramsScreen) {
+  TmuxSession session(kTipplor + " -- sh rows.sh; echo $? > rc");
+  std::ofstream(session.dir() / "rows.sh")
+      << "i=1\nwhile [ $i -le 24 ]; do\n"
+         "  printf '\\033[%d;1HReihe %02d ........................................' $i $i\n"
+         "  i=$((i + 1))\ndone\necho x > ready\nread x\nexit 6\n";
+  session.start();
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("ready").empty(); })) << show(session.rows());
+  ASSERT_TRUE(session.waitForRow(24, "Reihe 24")) << show(session.rows());
+  session.keys({"M-c"});
+  ASSERT_TRUE(windowOpen(session)) << show(session.rows());
+  session.resize(70, 25);
+  const auto programsScreen = [&] {
+    const std::vector<std::string> rows = session.rows();
+    if (rows.size() < 24) return false;
+    for (int r = 1; r <= 24; ++r) {
+      char expected[80];
+      std::snprintf(expected, sizeof expected, "Reihe %02d ........................................", r);
+      if (rows[static_cast<std::size_t>(r - 1)] != expected) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(TmuxSession::waitFor(programsScreen)) << show(session.rows());
+  session.keys({"Enter"});
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !session.file("rc").empty(); })) << show(session.rows());
+  EXPECT_EQ(session.file("rc"), "6\n");
 }
 
 TEST_F(TipplorInTmux, ASequenceOfSeventeenParametersDoesNotEndIt) {
