@@ -121,6 +121,31 @@ TEST_F(SepaDebitFiles, AMandatesFileGivesEachPayerHisReferenceDateAndSequence) {
   EXPECT_EQ(valuesOf(read("ohne.xml"), "MndtId").size(), 3u);
 }
 
+// A payer whose row does not count goes without a mandate, not with the
+// reference the payee file would give him.
+TEST_F(SepaDebitFiles, APayerWhoseRowDoesNotCountIsLeftOut) {
+  write("mandate.csv", "Mandatsreferenz,Datum,Name,Kontonummer,BLZ\nAS-9,31.09.2001,Anna Schmidt,532013000,37040044\n");
+  const Ran r = run("NLAST.02 -o last.xml --mandate mandate.csv --mandatsdatum 01.10.2001", kCreditorId);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("mandate.csv Zeile 2: \"31.09.2001\" ist kein Tag (TT.MM.JJJJ); die Zeile gilt nicht\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("Satz 3: die Zeile 2 des Zahlungspflichtigen in mandate.csv gilt nicht; ohne sie kein "
+                       "Mandat, nicht übernommen\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(valuesOf(read("last.xml"), "MndtId"), (std::vector<std::string>{"Mandat-M-17-2001", "Mandat-M-17-2001"}));
+  // A row of his that counts, before or after, gives him his mandate.
+  for (const char* rows : {"AS-9,01.09.2001,Anna Schmidt,532013000,37040044\nAS-8,31.09.2001,Anna Schmidt,532013000,37040044\n",
+                           "AS-8,31.09.2001,Anna Schmidt,532013000,37040044\nAS-9,01.09.2001,Anna Schmidt,532013000,37040044\n"}) {
+    write("mandate.csv", std::string("Mandatsreferenz,Datum,Name,Kontonummer,BLZ\n") + rows);
+    const Ran ok = run("NLAST.02 -o ok.xml --mandate mandate.csv --mandatsdatum 01.10.2001", kCreditorId);
+    EXPECT_EQ(ok.err.find("ohne sie kein Mandat"), std::string::npos) << ok.err;
+    const std::vector<std::string> ids = valuesOf(read("ok.xml"), "MndtId");
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "AS-9"), ids.end()) << ok.err;
+  }
+}
+
 TEST_F(SepaDebitFiles, AMandateSignedAfterTodayIsRefused) {
   write("mandate.csv", "Mandatsreferenz,Datum,Name,Kontonummer,BLZ\nAS-9,04.12.2001,Anna Schmidt,532013000,37040044\n");
   const Ran r = run("NLAST.02 -o last.xml --mandate mandate.csv --mandatsdatum 01.10.2001", kCreditorId);

@@ -113,8 +113,22 @@ bool MandateBook::readFile(const std::string& path, std::ostream& err, std::stri
                  ? trimmed(row.cells[static_cast<std::size_t>(at[c])])
                  : std::string();
     };
+    // The payer of the row, when its name and account can be read: a row of
+    // his that does not count leaves him without a mandate rather than with
+    // the one of the payee file, which he did not sign for this creditor.
+    std::optional<std::string> payer;
+    if (const std::string name = cell(kName); !name.empty()) {
+      std::optional<BankConnection> c;
+      if (const std::string iban = cell(kIban); !iban.empty()) {
+        c = splitGermanIban(iban);
+      } else if (const StoredConnection stored = readStoredConnection(cell(kCode), cell(kAccount)); stored.ok()) {
+        c = stored.connection;
+      }
+      if (c) payer = listedKey(name, *c);
+    }
     const auto fault = [&](const std::string& why) {
       err << path << " Zeile " << row.line << ": " << why << "; die Zeile gilt nicht\n";
+      if (payer) refused_.try_emplace(*payer, row.line);
     };
     if (!row.fault.empty()) {
       fault(row.fault);
@@ -166,7 +180,8 @@ bool MandateBook::readFile(const std::string& path, std::ostream& err, std::stri
     m.source = path + " Zeile " + std::to_string(row.line);
     const std::string key = listedKey(name, *connection);
     if (const auto seen = lineOf.find(key); seen != lineOf.end()) {
-      fault("der Zahlungspflichtige steht schon in Zeile " + std::to_string(seen->second));
+      err << path << " Zeile " << row.line << ": der Zahlungspflichtige steht schon in Zeile " << seen->second
+          << "; die Zeile gilt nicht\n";
       continue;
     }
     lineOf.emplace(key, row.line);
@@ -176,11 +191,16 @@ bool MandateBook::readFile(const std::string& path, std::ostream& err, std::stri
 }
 
 std::optional<Mandate> MandateBook::mandateFor(const DebitRecord& r, std::size_t length) const {
-  if (!listed_.empty()) {
+  if (!listed_.empty() || !refused_.empty()) {
     const StoredConnection stored = readStoredConnection(r.partyBankCode, r.partyAccountNo);
     if (stored.ok()) {
-      const auto it = listed_.find(listedKey(r.partyName, stored.connection));
-      if (it != listed_.end()) return it->second;
+      const std::string key = listedKey(r.partyName, stored.connection);
+      if (const auto it = listed_.find(key); it != listed_.end()) return it->second;
+      if (const auto it = refused_.find(key); it != refused_.end()) {
+        Mandate none;
+        none.refusedLine = it->second;
+        return none;
+      }
     }
   }
   const auto it = payees_.find(keyOf(r.partyName, r.partyAccountNo, r.partyBankCode));

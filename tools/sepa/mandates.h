@@ -22,6 +22,7 @@ struct Mandate {
   std::optional<Date> signedOn;  // from the mandates file
   std::string sequence;          // from the mandates file; empty: the run's
   std::string source;            // German: where the mandate was found
+  long long refusedLine = 0;     // >0: the payer's only row in the file does not count (this line)
 };
 
 class MandateBook {
@@ -38,7 +39,8 @@ class MandateBook {
   bool readFile(const std::string& path, std::ostream& err, std::string& problem);
 
   // The mandate of the payer of `r` (reference at most `length`
-  // characters); nullopt when neither the file nor a payee names it.
+  // characters); nullopt when neither the file nor a payee names it; one
+  // with `refusedLine` when the file names him only in rows that do not count.
   std::optional<Mandate> mandateFor(const DebitRecord& r, std::size_t length) const;
 
  private:
@@ -48,6 +50,7 @@ class MandateBook {
   };
   std::unordered_map<std::string, Entry> payees_;
   std::unordered_map<std::string, Mandate> listed_;  // by name and connection
+  std::unordered_map<std::string, long long> refused_;  // payers whose rows did not count, by their first such line
 };
 
 }  // namespace finovar

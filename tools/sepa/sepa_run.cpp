@@ -150,6 +150,9 @@ std::string Run::takeMandate(Payment& p) {
   if (!m)
     return "der Zahlungspflichtige steht nicht mit diesem Namen, dieser Kontonummer und Bankleitzahl in Konto.dat" +
            (a_.mandatesFile.empty() ? std::string() : " oder " + a_.mandatesFile) + "; ohne ihn kein Mandat";
+  if (m->refusedLine > 0)
+    return "die Zeile " + std::to_string(m->refusedLine) + " des Zahlungspflichtigen in " + a_.mandatesFile +
+           " gilt nicht; ohne sie kein Mandat";
   p.mandateId = m->reference;
   p.sequence = m->sequence.empty() ? a_.sequence : m->sequence;
   const std::optional<Date> signedOn = m->signedOn ? m->signedOn : a_.mandateDate;
