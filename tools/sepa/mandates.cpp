@@ -113,19 +113,22 @@ bool MandateBook::readFile(const std::string& path, std::ostream& err, std::stri
                  ? trimmed(row.cells[static_cast<std::size_t>(at[c])])
                  : std::string();
     };
+    const std::string name = cell(kName);
+    std::optional<BankConnection> connection;
+    std::string connectionFault;
+    if (const std::string iban = cell(kIban); !iban.empty()) {
+      connection = splitGermanIban(iban);
+      if (!connection) connectionFault = "IBAN " + utf8FromCp437(iban) + ": keine gültige deutsche IBAN";
+    } else if (const StoredConnection stored = readStoredConnection(cell(kCode), cell(kAccount)); stored.ok()) {
+      connection = stored.connection;
+    } else {
+      connectionFault = stored.fault;
+    }
     // The payer of the row, when its name and account can be read: a row of
     // his that does not count leaves him without a mandate rather than with
     // the one of the payee file, which he did not sign for this creditor.
     std::optional<std::string> payer;
-    if (const std::string name = cell(kName); !name.empty()) {
-      std::optional<BankConnection> c;
-      if (const std::string iban = cell(kIban); !iban.empty()) {
-        c = splitGermanIban(iban);
-      } else if (const StoredConnection stored = readStoredConnection(cell(kCode), cell(kAccount)); stored.ok()) {
-        c = stored.connection;
-      }
-      if (c) payer = listedKey(name, *c);
-    }
+    if (!name.empty() && connection) payer = listedKey(name, *connection);
     const auto fault = [&](const std::string& why) {
       err << path << " Zeile " << row.line << ": " << why << "; die Zeile gilt nicht\n";
       if (payer) refused_.try_emplace(*payer, row.line);
@@ -136,7 +139,7 @@ bool MandateBook::readFile(const std::string& path, std::ostream& err, std::stri
     }
     Mandate m;
     m.reference = cell(kReference);
-    const std::string signedText = cell(kSigned), sequence = cell(kSequence), name = cell(kName);
+    const std::string signedText = cell(kSigned), sequence = cell(kSequence);
     if (m.reference.empty()) {
       fault("keine Mandatsreferenz");
       continue;
@@ -162,23 +165,12 @@ bool MandateBook::readFile(const std::string& path, std::ostream& err, std::stri
       fault("kein Name");
       continue;
     }
-    std::optional<BankConnection> connection;
-    if (const std::string iban = cell(kIban); !iban.empty()) {
-      connection = splitGermanIban(iban);
-      if (!connection) {
-        fault("IBAN " + utf8FromCp437(iban) + ": keine gültige deutsche IBAN");
-        continue;
-      }
-    } else {
-      const StoredConnection stored = readStoredConnection(cell(kCode), cell(kAccount));
-      if (!stored.ok()) {
-        fault(stored.fault);
-        continue;
-      }
-      connection = stored.connection;
+    if (!payer) {
+      fault(connectionFault);
+      continue;
     }
     m.source = path + " Zeile " + std::to_string(row.line);
-    const std::string key = listedKey(name, *connection);
+    const std::string& key = *payer;
     if (const auto seen = lineOf.find(key); seen != lineOf.end()) {
       err << path << " Zeile " << row.line << ": der Zahlungspflichtige steht schon in Zeile " << seen->second
           << "; die Zeile gilt nicht\n";
