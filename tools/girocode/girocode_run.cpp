@@ -218,9 +218,7 @@ void Run::summary(std::size_t done, bool written) {
   if (fromDm_ > 0)
     err_ << fromDm_ << (fromDm_ == 1 ? " davon ist" : " davon sind")
          << " in DM gespeichert, zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
-  if (ruleRecords_ > 0)
-    err_ << ruleRecords_ << (ruleRecords_ == 1 ? " Satz" : " Sätze")
-         << " bei Banken mit eigener IBAN-Regel, die IBANs vor dem Senden bestätigen lassen.\n";
+  tellRuleRecordCount(err_, ruleRecords_, false);
   if (!banks_.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
 }
 

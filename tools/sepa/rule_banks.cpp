@@ -20,4 +20,10 @@ void RuleBankRecords::tell(std::ostream& err) const {
   }
 }
 
+void tellRuleRecordCount(std::ostream& err, long long count, bool leftOut) {
+  if (count <= 0) return;
+  err << count << (count == 1 ? " Satz" : " Sätze") << " bei Banken mit eigener IBAN-Regel"
+      << (leftOut ? ", ausgelassen (--nur-standardregel)" : ", die IBANs vor dem Senden bestätigen lassen") << ".\n";
+}
+
 }  // namespace finovar

@@ -24,4 +24,9 @@ class RuleBankRecords {
   std::map<std::string, std::pair<std::string, std::vector<long long>>> banks_;
 };
 
+// The closing count of a run's `count` records at such banks, left out
+// (--nur-standardregel) or written: "3 Sätze bei Banken mit eigener
+// IBAN-Regel, die IBANs vor dem Senden bestätigen lassen.", a line.
+void tellRuleRecordCount(std::ostream& err, long long count, bool leftOut);
+
 }  // namespace finovar

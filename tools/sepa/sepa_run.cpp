@@ -353,11 +353,7 @@ void Run::summary(bool written) {
   if (totals_.fromDmCount > 0)
     err_ << totals_.fromDmCount << " davon in DM gespeichert (" << centsForPeople(totals_.fromDmStored)
          << " DM), zum festen Kurs 1,95583 DM = 1 EUR in Euro umgerechnet und auf den Cent gerundet.\n";
-  if (ruleRecords_ > 0)
-    err_ << ruleRecords_ << (ruleRecords_ == 1 ? " Satz" : " Sätze") << " bei Banken mit eigener IBAN-Regel"
-         << (a_.standardRuleOnly ? ", ausgelassen (--nur-standardregel)"
-                                 : ", die IBANs vor dem Senden bestätigen lassen")
-         << ".\n";
+  tellRuleRecordCount(err_, ruleRecords_, a_.standardRuleOnly);
   if (!c_.banks.holdsIbanRules()) err_ << kIbanRuleNote << "\n";
   err_ << totals_.count << " " << what(totals_.count) << ", Summe " << centsForPeople(totals_.euroCents)
        << " EUR = " << centsForPeople(totals_.dmCents) << " DM\n";
