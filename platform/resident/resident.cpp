@@ -153,6 +153,7 @@ class Session {
   void openPopUp();
   void keys();
   void popDown();
+  std::string closePopUp();
   void resize();
   void continued();
   void toTerminal(std::string_view bytes) {
@@ -344,13 +345,20 @@ void Session::keys() {
 
 void Session::popDown() {
   if (!open_) return;
+  std::string out = std::move(restore_);
+  out += closePopUp();
+  toTerminal(out);
+}
+
+// Closes the pop-up without painting anything; returns what the program
+// wrote while it stood.
+std::string Session::closePopUp() {
   open_ = false;
   decoder_.clear();
-  std::string out = std::move(restore_);
-  out += held_;
-  held_.clear();
   restore_.clear();
-  toTerminal(out);
+  std::string held;
+  held.swap(held_);
+  return held;
 }
 
 void Session::resize() {
@@ -362,13 +370,7 @@ void Session::resize() {
   // painted from the model at the new size. Without a pop-up what the
   // terminal shows afterwards is the terminal's business.
   const bool stood = open_;
-  std::string out;
-  if (stood) {
-    open_ = false;
-    decoder_.clear();
-    restore_.clear();
-    out.swap(held_);
-  }
+  const std::string out = stood ? closePopUp() : std::string();
   std::tie(p_.rows, p_.cols) = windowSize(p_.in);
   p_.model->resize(p_.rows, p_.cols);
   p_.child->resize(p_.rows, p_.cols);
