@@ -80,7 +80,7 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
           state_ = State::Ground;
         } else if (b < 0x20) {
           out += static_cast<char>(b);  // a control inside an escape is carried out at once
-        } else if (b >= 0x20 && b <= 0x2F) {
+        } else if (b <= 0x2F) {
           // The escape reaches the library with its final byte (see there).
           escape_.assign(1, static_cast<char>(kEsc));
           escape_ += static_cast<char>(b);
@@ -105,17 +105,18 @@ void SequenceGuard::pass(std::string_view bytes, std::string& out) {
           state_ = State::Escape;
         } else if (b >= 0x20 && b <= 0x2F) {
           if (++count_ <= 2) escape_ += static_cast<char>(b);
-        } else if (b < 0x30 && b != kCan && b != kSub) {
+        } else if (b == kCan || b == kSub) {
+          out += static_cast<char>(b);
+          state_ = State::Ground;
+        } else if (b < 0x20) {
           out += static_cast<char>(b);  // a control inside an escape is carried out at once
         } else {
           // The library takes '[' or a string's introducer after
           // intermediates as the start of a control sequence or a string,
           // whose parameters it then counts past its array; a terminal
           // ends the escape with it, which means nothing. It is dropped.
-          if (b >= 0x30 && b != '[' && !stringIntroducer(b)) {
+          if (b != '[' && !stringIntroducer(b)) {
             out += escape_;
-            out += static_cast<char>(b);
-          } else if (b < 0x30) {
             out += static_cast<char>(b);
           }
           state_ = State::Ground;
